@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/current.h"
+#include "engine/content/scope.h"
+
+namespace crumple {
+
+/// The content folder. Each file is parsed once, when first asked for. Paths are relative to the folder.
+class Content : public Current<Content> {
+public:
+    explicit Content(std::string folder);
+    ~Content();
+
+    /// Adds a file, or hides one on disk, for this run only. For fixtures; call it before the file is read.
+    void provide(const std::string& path, std::string text);
+
+    bool has(const std::string& path) const;
+    std::string read(const std::string& path) const;
+    /// The files at any depth under `folder` that end in `extension`, sorted, without the folder and the extension.
+    std::vector<std::string> list(const std::string& folder, std::string_view extension) const;
+
+    const Node& node(const std::string& path);
+    /// A YAML file in which `$name` stands for an entry of constants.yaml.
+    Value load(const std::string& path) { return Value(node(path), &constants()); }
+    const Scope& constants();
+
+    /// The one `T` of that name (a picture, a sound, a clip), made by `T(name)` when first asked for.
+    template <class T>
+    T& asset(const std::string& name) {
+        std::shared_ptr<void>& kept = assets_[{typeid(T), name}];
+        if (!kept) kept = std::make_shared<T>(name);
+        return *static_cast<T*>(kept.get());
+    }
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string> provided_;
+    std::map<std::string, Node> nodes_;
+    std::unique_ptr<Scope> constants_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+};
+
+inline Content& content() {
+    return Content::current();
+}
+
+}  // namespace crumple

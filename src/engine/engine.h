@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/object_pool.h"
+#include "engine/scene/world.h"
+
+namespace crumple {
+
+/// Owns the engine's modules and runs a frame through them in order. It needs a current `Content`, and no window and no
+/// sound card.
+class Engine {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+    };
+
+    explicit Engine(const Options& options);
+    ~Engine();
+
+    /// Everything in a frame up to drawing.
+    void advance(float realSeconds);
+    /// Everything after drawing. `beforeSceneLoad` runs once the frame can change nothing more.
+    void finishFrame(const std::function<void()>& beforeSceneLoad = {});
+
+private:
+    World world_;
+    ObjectPool pool_;
+};
+
+}  // namespace crumple

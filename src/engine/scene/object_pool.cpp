@@ -1,0 +1,30 @@
+#include "engine/scene/object_pool.h"
+
+namespace crumple {
+
+Object& ObjectPool::spawn(const Template& source, const Placement& placement) {
+    std::vector<Ref<Object>>& spare = spare_[source.name()];
+    std::erase_if(spare,
+                  [](const Ref<Object>& object) { return !object || object->destroyed() || object->activeSelf(); });
+    if (spare.empty()) return instantiate(source, placement);
+
+    Object& object = *spare.back();
+    spare.pop_back();
+    const Object& prototype = source.prototype();
+    object.setParent(placement.parent);
+    object.setLocalPosition(prototype.localPosition());
+    object.setLocalRotation(prototype.localRotation());
+    object.setLocalScale(prototype.localScale());
+    placement.applyTo(object);
+    object.setActive(placement.active.value_or(prototype.activeSelf()));
+    return object;
+}
+
+void ObjectPool::despawn(Object& object) {
+    object.setActive(false);
+    if (object.templateName().empty()) return;
+    std::vector<Ref<Object>>& spare = spare_[object.templateName()];
+    if (std::ranges::find(spare, Ref(object)) == spare.end()) spare.emplace_back(object);
+}
+
+}  // namespace crumple

@@ -1,0 +1,81 @@
+#include "engine/scene/template.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/check.h"
+#include "engine/content/content.h"
+#include "engine/scene/loader.h"
+
+namespace crumple {
+namespace {
+
+struct Prototype {
+    explicit Prototype(const std::string& name) : object(Loader::load(Template(name))) {}
+    std::unique_ptr<Object> object;
+};
+
+/// How a file has been referred to so far. One that is only ever used by other files may rely on their parameters and
+/// ids, so the check does not load it on its own.
+struct Mentions {
+    explicit Mentions(const std::string&) {}
+    bool used = false;
+    bool copied = false;
+};
+
+Mentions& mentionsOf(const Template& source) {
+    return content().asset<Mentions>(source.name());
+}
+
+Template readName(const Value& value) {
+    Template source(value.text());
+    if (!content().has(source.file())) value.fail(fmt::format("unknown template '{}'", source.name()));
+    return source;
+}
+
+void noteUses(const Node& node) {
+    if (node.key == "use" && node.kind == Node::Kind::text) mentionsOf(Template(node.text)).used = true;
+    for (const Node& item : node.items) noteUses(item);
+}
+
+void checkObjectFiles(Findings& findings) {
+    std::vector<Template> files;
+    for (const std::string folder : {"scenes", "maps", "templates"}) {
+        for (const std::string& name : content().list(folder, ".yaml")) {
+            files.emplace_back(folder == "templates" ? name : folder + '/' + name);
+            findings.attempt([&] { noteUses(content().node(files.back().file())); });
+        }
+    }
+    const auto standsAlone = [](const Template& file) { return mentionsOf(file).copied || !mentionsOf(file).used; };
+    for (auto next = files.end(); (next = std::ranges::find_if(files, standsAlone)) != files.end(); files.erase(next)) {
+        findings.attempt([&] { Loader::load(*next); });
+    }
+}
+
+const ContentCheck kCheck(checkObjectFiles);
+
+}  // namespace
+
+std::string Template::file() const {
+    const bool fromTop = name_.starts_with("scenes/") || name_.starts_with("maps/");
+    return fmt::format("{}{}.yaml", fromTop ? "" : "templates/", name_);
+}
+
+const Object& Template::prototype() const {
+    ensure(!name_.empty(), "an empty template was used");
+    return *content().asset<Prototype>(name_).object;
+}
+
+Template Template::usedBy(const Value& use) {
+    const Template source = readName(use);
+    mentionsOf(source).used = true;
+    return source;
+}
+
+Template Codec<Template>::read(const Value& value) {
+    if (!value) return {};
+    const Template source = readName(value);
+    mentionsOf(source).copied = true;
+    return source;
+}
+
+}  // namespace crumple
