@@ -135,6 +135,7 @@ private:
     [[noreturn]] void failMissing(const std::type_info& type) const;
     Object& adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> leaveParent();
+    void announcePlacement();
     void refreshActivity();
     void spreadActivity(bool active, std::vector<Component*>& affected);
     void invalidateTransform();

@@ -12,6 +12,7 @@ void Object::setParent(Object* parent, Keep keep) {
 
     const Transform before = transform();
     target.adopt(leaveParent());
+    announcePlacement();
     if (keep == Keep::worldPlacement) {
         setPosition(before.position());
         setRotation(before.rotation());
@@ -61,6 +62,11 @@ Object& Object::adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->invalidateTransform();
     return *children_.emplace_back(std::move(child));
+}
+
+void Object::announcePlacement() {
+    forEachComponent([](Component& component) { component.onPlaced(); });
+    for (const auto& child : children_) child->announcePlacement();
 }
 
 std::unique_ptr<Object> Object::leaveParent() {

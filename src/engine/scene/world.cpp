@@ -22,6 +22,7 @@ World::~World() {
 Object& World::insert(std::unique_ptr<Object> object, const Placement& placement) {
     Object& parent = placement.parent ? *placement.parent : root_;
     Object& inserted = parent.adopt(std::move(object));
+    inserted.announcePlacement();
     placement.applyTo(inserted);
     inserted.activeSelf_ = placement.active.value_or(inserted.activeSelf_);
     if (parent.destroyed()) inserted.destroy();
