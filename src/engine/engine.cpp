@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/input/input.h"
+
 namespace crumple {
 
-Engine::Engine(const Options& options) : world_(options.seed) {}
+Engine::Engine(const Options& options) : world_(options.seed), input_(std::make_unique<Input>()) {}
 
 Engine::~Engine() {
     // Components may use any module as they go.
@@ -10,6 +12,7 @@ Engine::~Engine() {
 }
 
 void Engine::advance(float realSeconds) {
+    input_->beginFrame(realSeconds);
     world_.beginFrame(realSeconds);
 
     world_.runPhysicsSteps([](float) {});
@@ -23,6 +26,11 @@ void Engine::finishFrame(const std::function<void()>& beforeSceneLoad) {
     world_.endFrame();
     if (beforeSceneLoad) beforeSceneLoad();
     world_.loadPendingScene();
+}
+
+void Engine::setInBackground(bool away) {
+    if (away) input_->cancelTouches();
+    world_.announceBackground(away);
 }
 
 }  // namespace crumple

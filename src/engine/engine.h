@@ -5,6 +5,8 @@
 
 namespace crumple {
 
+class Input;
+
 /// Owns the engine's modules and runs a frame through them in order. It needs a current `Content`, and no window and no
 /// sound card.
 class Engine {
@@ -20,10 +22,13 @@ public:
     void advance(float realSeconds);
     /// Everything after drawing. `beforeSceneLoad` runs once the frame can change nothing more.
     void finishFrame(const std::function<void()>& beforeSceneLoad = {});
+    /// The app has left the screen or come back.
+    void setInBackground(bool away);
 
 private:
     World world_;
     ObjectPool pool_;
+    std::unique_ptr<Input> input_;
 };
 
 }  // namespace crumple

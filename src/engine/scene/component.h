@@ -54,8 +54,8 @@ public:
     virtual void onTriggerExit(Collider& /*other*/) {}
 
 protected:
-    /// Its object, active or not, has come into the world or moved to another place in the tree. Parents hear first, and
-    /// all of them before anything is created. It is for layout: it must not change the tree.
+    /// Its object, active or not, has come into the world or moved to another place in the tree. Parents hear first,
+    /// and all of them before anything is created. It is for layout: it must not change the tree.
     virtual void onPlaced() {}
     /// The first time the object is active, even if this component is disabled. Everything that becomes active together
     /// is created, parents first, before any of it is enabled.
