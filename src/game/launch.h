@@ -1,0 +1,8 @@
+#pragma once
+
+namespace crumple {
+
+/// Loads the scene in which every run begins.
+void launchGame();
+
+}  // namespace crumple

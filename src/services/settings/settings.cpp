@@ -1,0 +1,94 @@
+#include "services/settings/settings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/parse.h"
+#include "engine/content/content.h"
+
+namespace crumple {
+namespace {
+
+std::string anyText(const std::string& text) {
+    return text;
+}
+
+std::uint16_t port(const std::string& text) {
+    const auto number = parseNumber<std::uint16_t>(text);
+    if (!number) throw std::invalid_argument(fmt::format("'{}' is not a port number", text));
+    return *number;
+}
+
+std::string webAddressOrNone(const std::string& text) {
+    if (!text.empty() && !text.starts_with("http://") && !text.starts_with("https://")) {
+        throw std::invalid_argument(fmt::format("'{}' is not an http:// or https:// address", text));
+    }
+    return text;
+}
+
+template <auto member, auto parse>
+void store(Settings& settings, const std::string& text) {
+    settings.*member = parse(text);
+}
+
+struct Setting {
+    std::string_view key;
+    void (*set)(Settings&, const std::string&);
+};
+
+constexpr Setting kSettings[] = {
+    {"language", store<&Settings::language, anyText>},
+    {"server.host", store<&Settings::serverHost, anyText>},
+    {"server.port", store<&Settings::serverPort, port>},
+    {"server.http_port", store<&Settings::serverHttpPort, port>},
+    {"probe_url", store<&Settings::probeUrl, webAddressOrNone>},
+};
+
+}  // namespace
+
+Settings::Settings() {
+    readGroup(Value(content().node("settings.yaml")), "");
+}
+
+void Settings::readFile(const std::string& path) {
+    if (std::error_code unreachable; !std::filesystem::exists(path, unreachable)) return;
+    const std::ifstream file(path);
+    if (!file) throw ContentError(path, 1, "the file cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    const Node root = parseYaml(path, text.str());
+    readGroup(Value(root), "");
+}
+
+void Settings::assign(std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) throw std::invalid_argument(fmt::format("'{}' is not KEY=VALUE", assignment));
+    set(assignment.substr(0, equals), std::string(assignment.substr(equals + 1)));
+}
+
+void Settings::readGroup(const Value& group, const std::string& prefix) {
+    for (const Value& member : group.members()) {
+        const std::string key = prefix + member.key();
+        if (member.isMap()) {
+            readGroup(member, key + '.');
+            continue;
+        }
+        try {
+            set(key, member ? member.text() : "");
+        } catch (const std::invalid_argument& problem) {
+            member.fail(problem.what());
+        }
+    }
+}
+
+void Settings::set(std::string_view key, const std::string& text) {
+    const auto setting = std::ranges::find(kSettings, key, &Setting::key);
+    if (setting == std::end(kSettings)) throw std::invalid_argument(fmt::format("unknown setting '{}'", key));
+    setting->set(*this, text);
+}
+
+}  // namespace crumple

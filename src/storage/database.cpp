@@ -1,0 +1,101 @@
+#include "storage/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace crumple {
+namespace {
+
+[[noreturn]] void fail(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    throw StorageError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+void check(int result, sqlite3_stmt* statement) {
+    if (result != SQLITE_OK) fail(sqlite3_db_handle(statement));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
+
+bool Statement::next() {
+    const int result = sqlite3_step(handle_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) fail(sqlite3_db_handle(handle_.get()));
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(handle_.get(), column);
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(handle_.get(), column);
+}
+
+std::string Statement::text(int column) const {
+    const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(handle_.get(), column));
+    return characters ? std::string(characters, sqlite3_column_bytes(handle_.get(), column)) : std::string();
+}
+
+Statement::Cell Statement::cell(int column) const {
+    switch (sqlite3_column_type(handle_.get(), column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return integer(column);
+        case SQLITE_FLOAT: return real(column);
+        default: return text(column);
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(handle_.get());
+}
+
+void Statement::bind(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(handle_.get(), index, value), handle_.get());
+}
+
+void Statement::bind(int index, double value) {
+    check(sqlite3_bind_double(handle_.get(), index, value), handle_.get());
+}
+
+void Statement::bind(int index, std::string_view value) {
+    // An empty view may hold a null pointer, which would be bound as NULL.
+    const char* characters = value.empty() ? "" : value.data();
+    check(sqlite3_bind_text64(handle_.get(), index, characters, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+          handle_.get());
+}
+
+Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close_v2) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    handle_.reset(opened);
+    if (result != SQLITE_OK) fail(opened);
+}
+
+void Database::execute(const char* sql) {
+    if (sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(handle_.get());
+}
+
+Statement Database::prepare(std::string_view sql) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK) {
+        fail(handle_.get());
+    }
+    return Statement(prepared);
+}
+
+void Database::verify() {
+    Statement check = prepare("PRAGMA quick_check(1)");
+    check.next();
+    if (const std::string verdict = check.text(0); verdict != "ok") {
+        throw StorageError(fmt::format("the file is damaged: {}", verdict), true);
+    }
+}
+
+void Database::rollBack() noexcept {
+    // Some failures have rolled back already, and then this one is refused.
+    sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace crumple
