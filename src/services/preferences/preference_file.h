@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "storage/database.h"
+
+namespace crumple {
+
+class Preferences;
+
+/// Makes the preferences last, in a data folder. No trouble with the disk stops the game: it is logged and reported.
+class PreferenceFile {
+public:
+    enum class Trouble {
+        restored,  ///< The file was damaged or gone, and the backup took its place.
+        lost,      ///< The file was damaged and there was no good backup, so the game starts anew.
+        unsaved,   ///< Changes are not reaching the disk.
+    };
+
+    /// Fills `preferences` from the folder.
+    PreferenceFile(const std::string& folder, Preferences& preferences, std::function<void(Trouble)> report);
+    /// Commits, and renews the backup.
+    ~PreferenceFile();
+
+    /// Saves every change, all together or not at all. What could not be saved is tried again the next time.
+    void commit();
+    /// Moves the commits from the log into the file proper. That waits for the disk, so pick a quiet moment.
+    void checkpoint();
+
+private:
+    enum class Found { nothing, good, damaged };
+
+    void open();
+    Found read(const std::string& path);
+    void write(Database& database, bool everything) const;
+    void backUp();
+    void reportUnsaved(const std::exception& why);
+
+    std::string path_;
+    std::string backupPath_;
+    Preferences& preferences_;
+    std::function<void(Trouble)> report_;
+    std::optional<Database> database_;
+    bool failing_ = false;
+};
+
+}  // namespace crumple
