@@ -1,6 +1,27 @@
 #include "engine/content/scope.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace crumple {
+
+void Scope::bindParameters(const Value& declared, const Value& arguments, std::string_view file) {
+    for (const Value& argument : arguments.members()) {
+        const auto known = declared.members();
+        if (std::ranges::find(known, argument.key(), &Value::key) == known.end()) {
+            arguments.failAt(argument.key(), fmt::format("{} has no parameter '{}'", file, argument.key()));
+        }
+    }
+    for (const Value& parameter : declared.members()) {
+        const Value given = arguments[parameter.key()];
+        if (!given && parameter.isText() && parameter.node().text == "required") {
+            arguments.fail(fmt::format("{} needs the parameter '{}'", file, parameter.key()));
+        }
+        // A default is read in the file's own scope, so it can name the parameters before it and the file's ids.
+        parameters.emplace(parameter.key(), given ? given : Value(parameter.node(), this));
+    }
+}
 
 const Value* Scope::findParameter(std::string_view name) const {
     if (const auto found = parameters.find(name); found != parameters.end()) return &found->second;

@@ -24,6 +24,8 @@ struct Scope {
     const Scope* base = nullptr;  ///< The template that this file's root uses, whose ids count as its own.
     const Scope* user = nullptr;  ///< The file that uses this one.
 
+    /// Gives each parameter that `file` declares its argument, or else its default.
+    void bindParameters(const Value& declared, const Value& arguments, std::string_view file);
     const Value* findParameter(std::string_view name) const;
     /// Follows "id/id/..." from this file into the templates it uses.
     const Named* findInside(std::string_view path) const;

@@ -64,6 +64,8 @@ protected:
     /// Once, before this component's first frame.
     virtual void start() {}
     virtual void onDisabled() {}
+    /// The object has become inactive. Comes before `onDisabled`, and also to a component that was disabled already.
+    virtual void onDeactivated() {}
     /// At the end of the frame, if it was ever created.
     virtual void onDestroyed() {}
     /// The app has left the screen (true) or come back.

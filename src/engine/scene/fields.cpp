@@ -5,17 +5,13 @@
 #include <algorithm>
 
 namespace crumple {
-namespace {
 
-/// The value that counts for a field, or else the last layer's "none".
 Value lastGiven(std::span<const Value> layers, std::string_view name) {
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (const Value value = (*layer)[name]) return value;
     }
     return layers.back()[name];
 }
-
-}  // namespace
 
 const Field* Fields::find(std::string_view name) const {
     const auto found = std::ranges::find(all, name, &Field::name);
@@ -25,13 +21,18 @@ const Field* Fields::find(std::string_view name) const {
 void Fields::read(void* owner, std::span<const Value> layers, std::span<const std::string_view> otherKeys) const {
     for (const Value& layer : layers) {
         for (const Value& member : layer.members()) {
-            if (!find(member.key()) && std::ranges::find(otherKeys, member.key()) == otherKeys.end()) {
+            const auto readsIt = [&](const Field& field) {
+                return field.assemble ? std::ranges::count(field.keys, member.key()) > 0 : field.name == member.key();
+            };
+            if (std::ranges::none_of(all, readsIt) && std::ranges::find(otherKeys, member.key()) == otherKeys.end()) {
                 layer.failAt(member.key(), fmt::format("unknown field '{}'", member.key()));
             }
         }
     }
     for (const Field& field : all) {
-        if (const Value value = lastGiven(layers, field.name)) {
+        if (field.assemble) {
+            field.assemble(field.in(owner), layers);
+        } else if (const Value value = lastGiven(layers, field.name)) {
             field.type->read(field.in(owner), value);
         } else if (field.required) {
             value.fail(fmt::format("the field '{}' is required", field.name));

@@ -30,6 +30,9 @@ struct Field {
     const FieldType* type;
     bool required = false;
     std::vector<Rule> rules = {};
+    /// Set for a compound field, which is made from these keys instead of one of its own name.
+    std::span<const std::string_view> keys = {};
+    void (*assemble)(void* field, std::span<const Value> layers) = nullptr;
 
     void* in(void* owner) const { return static_cast<char*>(owner) + offset; }
     const void* in(const void* owner) const { return static_cast<const char*>(owner) + offset; }
@@ -39,6 +42,9 @@ struct Field {
         return type->id == typeid(F) ? static_cast<F*>(in(owner)) : nullptr;
     }
 };
+
+/// The value of a key in the last layer that gives it, or else the last layer's "none".
+Value lastGiven(std::span<const Value> layers, std::string_view name);
 
 /// The declared fields of a component or a record.
 struct Fields {

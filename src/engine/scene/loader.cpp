@@ -15,23 +15,6 @@ constexpr std::array<std::string_view, 14> kObjectKeys{"params", "use",      "wi
                                                        "name",   "active",   "tag",    "layer",    "position",
                                                        "scale",  "rotation", "repeat", "children"};
 
-void bindParameters(Scope& scope, const Value& declared, const Value& arguments, const Template& source) {
-    for (const Value& argument : arguments.members()) {
-        const auto parameters = declared.members();
-        if (std::ranges::find(parameters, argument.key(), &Value::key) == parameters.end()) {
-            arguments.failAt(argument.key(), fmt::format("{} has no parameter '{}'", source.name(), argument.key()));
-        }
-    }
-    for (const Value& parameter : declared.members()) {
-        const Value given = arguments[parameter.key()];
-        if (!given && parameter.isText() && parameter.node().text == "required") {
-            arguments.fail(fmt::format("{} needs the parameter '{}'", source.name(), parameter.key()));
-        }
-        // A default is read in the file's own scope, so it can name the parameters before it and the file's ids.
-        scope.parameters.emplace(parameter.key(), given ? given : Value(parameter.node(), &scope));
-    }
-}
-
 void applyProperties(Object& object, const Value& description) {
     if (const Value name = description["name"]) object.setName(name.text());
     if (const Value tag = description["tag"]) object.setTag(tag.text());
@@ -60,7 +43,7 @@ Scope& Loader::applyFile(Object& object, const Template& source, const Value& ar
     if (++depth_ > kDeepestUse) arguments.fail(fmt::format("{} uses itself", source.name()));
     const Node& file = content().node(source.file());
     Scope& scope = scopes_.emplace_back(Scope{.constants = &content().constants(), .user = user});
-    bindParameters(scope, Value(file)["params"], arguments, source);
+    scope.bindParameters(Value(file)["params"], arguments, source.name());
     scope.base = apply(object, Value(file, &scope));
     --depth_;
     return scope;

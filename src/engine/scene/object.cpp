@@ -75,7 +75,14 @@ void Object::refreshActivity() {
     const std::size_t begin = stack.size();
     spreadActivity(shouldBeActive, stack);
     const std::size_t end = stack.size();
-    for (std::size_t i = begin; i < end; ++i) shouldBeActive ? stack[i]->create() : stack[i]->stopRoutines();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (shouldBeActive) {
+            stack[i]->create();
+        } else {
+            stack[i]->stopRoutines();
+            stack[i]->onDeactivated();
+        }
+    }
     for (std::size_t i = begin; i < end; ++i) stack[i]->syncRunning();
     stack.resize(begin);
 }

@@ -85,6 +85,17 @@ public:
         return FieldRules<F>(description_.fields.all.emplace_back(Field{name, offset, &kFieldType<F>}));
     }
 
+    /// A field that is made from several keys of its owner: `Codec<F>::kKeys`, read by `Codec<F>::assemble(layers)`.
+    template <class F, class Owner>
+    void compound(std::string_view name, F Owner::*member) {
+        field(name, member);
+        Field& added = description_.fields.all.back();
+        added.keys = Codec<F>::kKeys;
+        added.assemble = [](void* target, std::span<const Value> layers) {
+            *static_cast<F*>(target) = Codec<F>::assemble(layers);
+        };
+    }
+
     /// The method takes nothing or one kind of `Argument`. One that returns a `Routine` is started.
     template <class Method>
     void action(std::string_view name, Method method) {
