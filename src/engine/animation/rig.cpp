@@ -1,0 +1,84 @@
+#include "engine/animation/rig.h"
+
+#include "engine/scene/references.h"
+
+namespace crumple {
+namespace {
+
+Sample sampleTrack(const Machine::Track& track, float time, Sample atEntry) {
+    return sampleKeys(track.keys, time, [&](const std::optional<Sample>& value) { return value.value_or(atEntry); });
+}
+
+}  // namespace
+
+void Rig::rewind(Object& root) {
+    if (channels_.empty()) bind(root);
+    const std::vector<Machine::Track>& tracks = machine_->states.front().tracks;
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        noticeOutsideChange(i);
+        const auto track = std::ranges::find(tracks, i, &Machine::Track::property);
+        write(i, track == tracks.end() ? neutral(i) : sampleTrack(*track, 0, neutral(i)));
+    }
+}
+
+void Rig::beginState() {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        noticeOutsideChange(i);
+        channels_[i].atEntry = channels_[i].animated;
+    }
+}
+
+void Rig::pose(const Machine::State& state, float time) {
+    for (const Machine::Track& track : state.tracks) {
+        noticeOutsideChange(track.property);
+        write(track.property, sampleTrack(track, time, channels_[track.property].atEntry));
+    }
+}
+
+void Rig::bind(Object& root) {
+    channels_.resize(machine_->properties.size());
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        Channel& channel = channels_[i];
+        channel.holder = machine_->properties[i].bind(root);
+        if (channel.holder) channel.rest = channel.written = machine_->properties[i].get(*channel.holder);
+    }
+}
+
+void Rig::noticeOutsideChange(std::size_t index) {
+    Channel& channel = channels_[index];
+    const Property& property = machine_->properties[index];
+    if (!channel.holder) return;
+    const Sample present = property.get(*channel.holder);
+    if (present == channel.written) return;
+    channel.rest = channel.written = present;
+    if (property.mix() == Property::Mix::replace) channel.animated = present;
+}
+
+void Rig::write(std::size_t index, Sample animated) {
+    Channel& channel = channels_[index];
+    const Property& property = machine_->properties[index];
+    channel.animated = animated;
+    switch (property.mix()) {
+        case Property::Mix::replace: channel.written = animated; break;
+        case Property::Mix::add: channel.written = channel.rest + animated; break;
+        case Property::Mix::multiply: channel.written = channel.rest * animated; break;
+    }
+    if (channel.holder) property.set(*channel.holder, channel.written);
+}
+
+Sample Rig::neutral(std::size_t index) const {
+    const Property::Mix mix = machine_->properties[index].mix();
+    return mix == Property::Mix::replace ? channels_[index].rest : Sample(mix == Property::Mix::add ? 0 : 1);
+}
+
+Rig Codec<Rig>::assemble(std::span<const Value> layers) {
+    Rig rig;
+    rig.machine_ = std::make_shared<Machine>(layers);
+    return rig;
+}
+
+void Codec<Rig>::remap(Rig& rig, const Twins& twins) {
+    for (Rig::Channel& channel : rig.channels_) channel.holder = twins.of(channel.holder.get());
+}
+
+}  // namespace crumple
