@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 
 namespace crumple {
@@ -18,6 +19,7 @@ void Engine::advance(float realSeconds) {
     world_.runPhysicsSteps([](float) {});
 
     world_.update();
+    Animator::advanceAll();
 
     world_.lateUpdate();
 }

@@ -24,7 +24,8 @@ auto sampleKeys(const std::vector<Keyframe<T>>& keys, float time, ValueOf valueO
     if (next == keys.begin()) return valueOf(next->value);
     const Keyframe<T>& last = next[-1];
     if (next == keys.end()) return valueOf(last.value);
-    return blend(valueOf(last.value), valueOf(next->value), eased(next->ease, time - last.time, next->time - last.time));
+    return blend(valueOf(last.value), valueOf(next->value),
+                 eased(next->ease, time - last.time, next->time - last.time));
 }
 
 /// A number that changes over time. By default it eases in and out from (0, 0) to (1, 1).
