@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "engine/base/parse.h"
 #include "engine/content/content.h"
+#include "services/social/leaderboard.h"
 
 namespace crumple {
 namespace {
@@ -30,6 +32,26 @@ std::string webAddressOrNone(const std::string& text) {
     return text;
 }
 
+std::optional<RedeemOffer> offerOrNone(const std::string& text) {
+    const auto offer = RedeemOffer::parse(text);
+    if (!offer && !text.empty()) throw std::invalid_argument(fmt::format("'{}' is not CODE/BONUS", text));
+    return offer;
+}
+
+std::optional<std::chrono::sys_seconds> momentOrNone(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::tm moment{};
+    if (std::istringstream reader(text); !(reader >> std::get_time(&moment, "%Y-%m-%d/%H:%M:%S"))) {
+        throw std::invalid_argument(fmt::format("'{}' is not YYYY-MM-DD/HH:MM:SS", text));
+    }
+    return std::chrono::sys_seconds(std::chrono::seconds(timegm(&moment)));
+}
+
+template <Leaderboard board>
+void storeLeaderboard(Settings& settings, const std::string& text) {
+    std::get<static_cast<std::size_t>(board)>(settings.leaderboards) = text;
+}
+
 template <auto member, auto parse>
 void store(Settings& settings, const std::string& text) {
     settings.*member = parse(text);
@@ -45,6 +67,18 @@ constexpr Setting kSettings[] = {
     {"server.host", store<&Settings::serverHost, anyText>},
     {"server.port", store<&Settings::serverPort, port>},
     {"server.http_port", store<&Settings::serverHttpPort, port>},
+    {"server.redeem", store<&Settings::serverRedeem, offerOrNone>},
+    {"server.clock", store<&Settings::serverClock, momentOrNone>},
+    {"social.game_id", store<&Settings::socialGameId, anyText>},
+    {"social.key", store<&Settings::socialKey, anyText>},
+    {"social.leaderboards.missions", storeLeaderboard<Leaderboard::missions>},
+    {"social.leaderboards.maps", storeLeaderboard<Leaderboard::maps>},
+    {"social.leaderboards.vehicles", storeLeaderboard<Leaderboard::vehicles>},
+    {"social.leaderboards.double_coins", storeLeaderboard<Leaderboard::doubleCoins>},
+    {"social.leaderboards.best_score", storeLeaderboard<Leaderboard::bestScore>},
+    {"social.leaderboards.coins", storeLeaderboard<Leaderboard::coins>},
+    {"social.leaderboards.characters", storeLeaderboard<Leaderboard::characters>},
+    {"social.leaderboards.props", storeLeaderboard<Leaderboard::props>},
     {"probe_url", store<&Settings::probeUrl, webAddressOrNone>},
 };
 

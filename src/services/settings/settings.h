@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/base/current.h"
+#include "protocol/web_api.h"
 
 namespace crumple {
 
@@ -26,7 +29,12 @@ public:
     std::string serverHost;
     std::uint16_t serverPort = 0;
     std::uint16_t serverHttpPort = 0;
+    std::optional<RedeemOffer> serverRedeem;
+    std::optional<std::chrono::sys_seconds> serverClock;
     std::string probeUrl;
+    std::string socialGameId;
+    std::string socialKey;
+    std::array<std::string, 8> leaderboards;  ///< In the order of `Leaderboard`.
 
 private:
     void readGroup(const Value& group, const std::string& prefix);

@@ -1,0 +1,179 @@
+#include "protocol/transport.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+namespace crumple {
+namespace {
+
+constexpr std::size_t kChannels = 2;
+constexpr std::size_t kLargestPacket = 4 * 1024;
+constexpr std::size_t kMostWaitingData = 64 * 1024;
+constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
+
+// These find a dead peer in about five seconds.
+constexpr enet_uint32 kTimeoutRetries = 32;
+constexpr enet_uint32 kShortestTimeout = 3000;
+constexpr enet_uint32 kLongestTimeout = 5000;
+
+/// Where a command that carries data says how much; 0 for the others.
+std::size_t dataLengthOffset(int command) {
+    switch (command) {
+        case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: return offsetof(ENetProtocolSendReliable, dataLength);
+        case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE: return offsetof(ENetProtocolSendUnreliable, dataLength);
+        case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: return offsetof(ENetProtocolSendUnsequenced, dataLength);
+        default: return 0;
+    }
+}
+
+/// ENet allocates for whatever number of fragments a datagram claims, past all of its own limits, and keeps any number
+/// of empty packets. We send neither, so a datagram that holds one is swallowed before ENet sees it.
+int ENET_CALLBACK swallowFragments(ENetHost* host, ENetEvent*) {
+    const Bytes datagram(host->receivedData, host->receivedDataLength);
+    const auto wordAt = [&](std::size_t at) { return datagram[at] << 8 | datagram[at + 1]; };
+    if (datagram.size() < sizeof(enet_uint16)) return 1;
+
+    const bool timed = wordAt(0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
+    std::size_t at = timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+    while (at < datagram.size()) {
+        const int command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command == ENET_PROTOCOL_COMMAND_NONE || command >= ENET_PROTOCOL_COMMAND_COUNT ||
+            command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+            command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+            return 1;
+        }
+        std::size_t size = enet_protocol_command_size(static_cast<enet_uint8>(command));
+        if (at + size > datagram.size()) return 1;
+        if (const std::size_t offset = dataLengthOffset(command)) {
+            if (wordAt(at + offset) == 0) return 1;
+            size += wordAt(at + offset);
+        }
+        at += size;
+    }
+    return 0;
+}
+
+void tune(ENetPeer& peer) {
+    enet_peer_timeout(&peer, kTimeoutRetries, kShortestTimeout, kLongestTimeout);
+    // By default ENet answers jitter by dropping snapshots.
+    enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
+}  // namespace
+
+struct Transport::State {
+    State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
+        [[maybe_unused]] static const int initialised = enet_initialize();
+        host = enet_host_create(address, maxPeers, kChannels, 0, 0);
+        if (!host) return;
+        host->maximumPacketSize = kLargestPacket;
+        host->maximumWaitingData = kMostWaitingData;
+        host->intercept = swallowFragments;
+        fcntl(host->socket, F_SETFD, FD_CLOEXEC);
+    }
+    ~State() {
+        enet_packet_destroy(received);
+        enet_host_destroy(host);
+        close(alarm);
+    }
+
+    std::vector<int> backlogs;
+    ENetHost* host = nullptr;
+    ENetPacket* received = nullptr;
+    int alarm = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+};
+
+Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Transport::~Transport() = default;
+
+std::optional<Transport::Address> Transport::resolve(const std::string& host) {
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return address.host;
+}
+
+std::unique_ptr<Transport> Transport::listen(Address address, std::uint16_t port, int maxPeers, int maxPerAddress) {
+    const ENetAddress own{address, port};
+    auto state = std::make_unique<State>(&own, maxPeers);
+    if (!state->host) return nullptr;
+    state->host->duplicatePeers = maxPerAddress;
+    enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
+    enet_socket_set_option(state->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
+    return std::unique_ptr<Transport>(new Transport(std::move(state)));
+}
+
+std::unique_ptr<Transport> Transport::connect(Address address, std::uint16_t port, std::uint32_t version) {
+    const ENetAddress server{address, port};
+    auto state = std::make_unique<State>(nullptr, 1);
+    if (!state->host || !enet_host_connect(state->host, &server, kChannels, version)) return nullptr;
+    return std::unique_ptr<Transport>(new Transport(std::move(state)));
+}
+
+std::uint16_t Transport::port() const {
+    return state_->host->address.port;
+}
+
+std::optional<Transport::Event> Transport::poll() {
+    enet_packet_destroy(std::exchange(state_->received, nullptr));
+    ENetEvent event{};
+    if (enet_host_service(state_->host, &event, 0) <= 0) return std::nullopt;
+
+    const auto peer = static_cast<Peer>(event.peer - state_->host->peers);
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        state_->received = event.packet;
+        return Event{.kind = Event::Kind::received,
+                     .peer = peer,
+                     .channel = static_cast<Channel>(event.channelID),
+                     .bytes = {event.packet->data, event.packet->dataLength}};
+    }
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::disconnected, peer, event.data};
+    tune(*event.peer);
+    return Event{Event::Kind::connected, peer, event.data};
+}
+
+void Transport::wait(std::chrono::milliseconds longest) {
+    pollfd watched[] = {{state_->host->socket, POLLIN, 0}, {state_->alarm, POLLIN, 0}};
+    ::poll(watched, std::size(watched), static_cast<int>(longest.count()));
+    eventfd_t wakes = 0;
+    if (watched[1].revents != 0) eventfd_read(state_->alarm, &wakes);
+}
+
+void Transport::wake() {
+    eventfd_write(state_->alarm, 1);
+}
+
+void Transport::send(Peer peer, Channel channel, Bytes bytes) {
+    const auto flags = channel == Channel::messages ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    packet->userData = &++state_->backlogs[peer];
+    packet->freeCallback = [](ENetPacket* taken) { --*static_cast<int*>(taken->userData); };
+    if (enet_peer_send(&state_->host->peers[peer], static_cast<enet_uint8>(channel), packet) != 0) {
+        enet_packet_destroy(packet);
+    }
+}
+
+int Transport::backlog(Peer peer) const {
+    return state_->backlogs[peer];
+}
+
+void Transport::flush() {
+    enet_host_flush(state_->host);
+}
+
+void Transport::disconnect(Peer peer, DisconnectCause cause) {
+    enet_peer_disconnect(&state_->host->peers[peer], static_cast<enet_uint32>(cause));
+}
+
+void Transport::disconnectNow(Peer peer, DisconnectCause cause) {
+    enet_peer_disconnect_now(&state_->host->peers[peer], static_cast<enet_uint32>(cause));
+}
+
+}  // namespace crumple

@@ -1,0 +1,67 @@
+#include "server/room.h"
+
+namespace crumple {
+
+void Room::setAccess(message::SetRoomAccess access) {
+    info_.open = access.open;
+    info_.visible = access.visible;
+}
+
+std::optional<Refusal> Room::refusal() const {
+    if (!info_.open || lastActor_ == kLastActor) return Refusal::roomClosed;
+    if (info_.playerCount == info_.maxPlayers) return Refusal::roomFull;
+    return std::nullopt;
+}
+
+const Room::Member& Room::add(Transport::Peer peer, Profile profile) {
+    int number = 0;
+    while (std::ranges::any_of(members_, [&](const Member& member) { return member.player.number == number; }))
+        ++number;
+    // Having started a match elsewhere starts none here.
+    profile.properties.erase(property::kStart);
+    ++info_.playerCount;
+    return members_.emplace_back(Member{peer, {++lastActor_, number, std::move(profile)}});
+}
+
+void Room::remove(int actor) {
+    std::erase_if(members_, [&](const Member& member) { return member.player.actor == actor; });
+    std::erase_if(objects_, [&](const auto& spawn) { return !spawn.roomOwned && creatorOf(spawn.object) == actor; });
+    --info_.playerCount;
+}
+
+void Room::setProperties(int actor, const Properties& changes) {
+    for (Member& member : members_) {
+        if (member.player.actor != actor) continue;
+        for (const auto& [key, value] : changes) member.player.profile.properties[key] = value;
+    }
+}
+
+void Room::loadScene(const message::LoadScene& scene) {
+    scene_ = scene;
+    objects_.clear();
+}
+
+bool Room::addObject(int actor, const message::Spawn& spawn) {
+    // Room objects outlive their makers, so they share one allowance.
+    const auto alike = std::ranges::count_if(objects_, [&](const message::Spawn& other) {
+        return other.roomOwned == spawn.roomOwned && (other.roomOwned || creatorOf(other.object) == actor);
+    });
+    if (creatorOf(spawn.object) != actor || hasObject(spawn.object) || alike >= kMostObjectsPerPlayer ||
+        (spawn.roomOwned && !isMaster(actor))) {
+        return false;
+    }
+    objects_.push_back(spawn);
+    return true;
+}
+
+bool Room::controls(int actor, int object) const {
+    const message::Spawn* spawn = findObject(object);
+    return spawn && (spawn->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
+}
+
+const message::Spawn* Room::findObject(int object) const {
+    const auto found = std::ranges::find(objects_, object, &message::Spawn::object);
+    return found == objects_.end() ? nullptr : &*found;
+}
+
+}  // namespace crumple

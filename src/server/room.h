@@ -1,0 +1,51 @@
+#pragma once
+
+#include "protocol/messages.h"
+#include "protocol/transport.h"
+
+namespace crumple {
+
+/// One room as the server keeps it: who is in it, what they have made, and who may do what.
+class Room {
+public:
+    struct Member {
+        Transport::Peer peer;
+        message::PlayerEntered player;
+    };
+
+    Room(std::string name, int maxPlayers) : info_{.name = std::move(name), .maxPlayers = maxPlayers} {}
+
+    const RoomInfo& info() const { return info_; }
+    bool listed() const { return info_.open && info_.visible; }
+    void setAccess(message::SetRoomAccess access);
+
+    /// By actor, so the master is first.
+    const std::vector<Member>& members() const { return members_; }
+    bool isMaster(int actor) const { return members_.front().player.actor == actor; }
+    std::optional<Refusal> refusal() const;
+    const Member& add(Transport::Peer peer, Profile profile);
+    /// The player's own objects go too; room objects stay.
+    void remove(int actor);
+    void setProperties(int actor, const Properties& changes);
+
+    const std::optional<message::LoadScene>& scene() const { return scene_; }
+    void loadScene(const message::LoadScene& scene);
+
+    const std::vector<message::Spawn>& objects() const { return objects_; }
+    /// False if the player may not make it.
+    bool addObject(int actor, const message::Spawn& spawn);
+    bool hasObject(int object) const { return findObject(object) != nullptr; }
+    /// Its owner controls an object, and the master a room object.
+    bool controls(int actor, int object) const;
+
+private:
+    const message::Spawn* findObject(int object) const;
+
+    RoomInfo info_;
+    std::vector<Member> members_;
+    int lastActor_ = 0;
+    std::optional<message::LoadScene> scene_;
+    std::vector<message::Spawn> objects_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,127 @@
+#include "server/room_server.h"
+
+#include "engine/base/log.h"
+#include "protocol/snapshot.h"
+#include "server/port_taken.h"
+
+namespace crumple {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// ENet goes through every slot whenever it is serviced, so datagrams are left to gather for this long.
+constexpr auto kTick = 2ms;
+/// With nothing arriving, there are still resends and timeouts to see to.
+constexpr auto kIdleTick = 20ms;
+constexpr int kMostEventsInATick = 20'000;
+/// An honest client's messages pile up for this long at most, behind a link that has stalled.
+constexpr float kBurstSeconds = 5;
+constexpr int kLargestBacklog = 2048;
+
+std::unique_ptr<Transport> listen(const ServerOptions& options) {
+    const auto& [host, port, httpPort] = options.address;
+    const auto address = Transport::resolve(host);
+    auto transport =
+        address ? Transport::listen(*address, port, options.maxPlayers, options.maxPlayersPerAddress) : nullptr;
+    if (!transport) throw PortTaken(fmt::format("UDP port {} of {} is taken or cannot be used", port, host));
+    return transport;
+}
+
+}  // namespace
+
+RoomServer::RoomServer(const ServerOptions& options)
+    : messagesPerSecond_(static_cast<float>(options.messagesPerSecond)),
+      transport_(listen(options)),
+      clients_(options.maxPlayers),
+      thread_([this](std::stop_token stop) { run(stop); }) {}
+
+void RoomServer::run(std::stop_token stop) {
+    const std::stop_callback wake(stop, [this] { transport_->wake(); });
+    while (!stop.stop_requested()) {
+        now_ = Clock::now();
+        tick();
+        std::this_thread::sleep_until(now_ + kTick);
+        transport_->wait(kIdleTick);
+    }
+    for (const auto& client : clients_) {
+        if (client) transport_->disconnectNow(client->peer, DisconnectCause::serverStopped);
+    }
+}
+
+void RoomServer::tick() {
+    for (int handled = 0; handled < kMostEventsInATick; ++handled) {
+        const auto event = transport_->poll();
+        if (!event) break;
+        std::optional<Client>& client = clients_[event->peer];
+        if (event->kind == Transport::Event::Kind::connected) {
+            admit(event->peer, event->data);
+        } else if (event->kind == Transport::Event::Kind::disconnected) {
+            forget(event->peer);
+        } else if (client && !receive(*client, event->channel, event->bytes)) {
+            drop(event->peer, DisconnectCause::misbehaved);
+        }
+    }
+    while (!stalled_.empty()) drop(*stalled_.begin(), DisconnectCause::lost);
+    publishChanges();
+    transport_->flush();
+}
+
+void RoomServer::admit(Transport::Peer peer, std::uint32_t version) {
+    forget(peer);
+    if (version != kProtocolVersion) return drop(peer, DisconnectCause::wrongVersion);
+    clients_[peer] = Client{.peer = peer, .allowance = messagesPerSecond_ * kBurstSeconds, .refilled = now_};
+    send(peer, message::Welcome{});
+}
+
+bool RoomServer::receive(Client& client, Channel channel, Bytes bytes) {
+    const std::chrono::duration<float> rested = now_ - std::exchange(client.refilled, now_);
+    client.allowance =
+        std::min(client.allowance + rested.count() * messagesPerSecond_, messagesPerSecond_ * kBurstSeconds);
+    if (--client.allowance < 0) return false;
+
+    if (channel == Channel::snapshots) {
+        const auto object = Snapshot::objectOf(bytes);
+        if (object && client.room && client.room->controls(client.actor, *object)) sendToOthers(client, channel, bytes);
+        return object.has_value();
+    }
+    const auto request = decode<ToServer>(bytes);
+    if (request) dispatch(client, *request);
+    return request.has_value();
+}
+
+void RoomServer::drop(Transport::Peer peer, DisconnectCause cause) {
+    logInfo("dropped client {}: {}", peer, describe(cause));
+    forget(peer);
+    transport_->disconnect(peer, cause);
+}
+
+void RoomServer::forget(Transport::Peer peer) {
+    if (clients_[peer]) leave(*clients_[peer]);
+    clients_[peer].reset();
+    lobby_.erase(peer);
+    stalled_.erase(peer);
+}
+
+void RoomServer::send(Transport::Peer peer, ToGame message) {
+    sendBytes(peer, Channel::messages, encode(std::move(message)));
+}
+
+void RoomServer::sendBytes(Transport::Peer peer, Channel channel, Bytes bytes) {
+    if (transport_->backlog(peer) < kLargestBacklog) {
+        transport_->send(peer, channel, bytes);
+    } else if (channel == Channel::messages) {
+        stalled_.insert(peer);
+    }
+}
+
+void RoomServer::sendToOthers(const Client& sender, Channel channel, Bytes bytes) {
+    for (const Room::Member& member : sender.room->members()) {
+        if (member.peer != sender.peer) sendBytes(member.peer, channel, bytes);
+    }
+}
+
+void RoomServer::tellOthers(const Client& sender, ToGame message) {
+    sendToOthers(sender, Channel::messages, encode(std::move(message)));
+}
+
+}  // namespace crumple

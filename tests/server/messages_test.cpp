@@ -1,0 +1,103 @@
+#include "protocol/messages.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/random.h"
+#include "protocol/snapshot.h"
+
+namespace crumple {
+namespace {
+
+using namespace message;
+
+std::string repeated(std::string_view text, std::size_t count) {
+    std::string all;
+    while (count-- > 0) all += text;
+    return all;
+}
+
+Profile largestProfile() {
+    using namespace property;
+    Profile profile{repeated("😀", kLongestNickname)};
+    for (auto key : {kLoaded, kStart, kReady, kEnded}) profile.properties[key] = true;
+    for (auto key : {kScore, kDamageScore, kAirScore, kFlipScore, kBoneScore, kTotalScore}) {
+        profile.properties[key] = std::numeric_limits<int>::max();
+    }
+    for (auto key : {kMap, kSkin}) profile.properties[key] = 11;
+    for (auto key : {kAirTime, kFlips, kBones}) profile.properties[key] = 2.0f;
+    for (auto key : {kStatus, kTitle}) profile.properties[key] = repeated("😀", kLongestStatus);
+    return profile;
+}
+
+TEST(Messages, TheLargestFitADatagramAndKeepTheirTypes) {
+    const std::string name = repeated("😀", kLongestRoomName);
+    const auto request = decode<ToServer>(encode<ToServer>(CreateRoom{largestProfile(), name, 2}));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(std::get<CreateRoom>(*request).profile.properties, largestProfile().properties);
+    EXPECT_TRUE(decode<ToGame>(encode<ToGame>(RoomList{std::vector(kRoomsPerPage, RoomInfo{name, 1, 2})})));
+}
+
+TEST(Messages, AValueOfTheWrongTypeOrRangeIsRefused) {
+    const ToServer cases[] = {
+        SetProperties{{{"unknown", 1}}},
+        SetProperties{{{property::kScore, 1.0f}}},
+        SetProperties{{{property::kScore, -1}}},
+        SetProperties{{{property::kSkin, 12}}},
+        SetProperties{{{property::kReady, 1}}},
+        SetProperties{{{property::kAirTime, NAN}}},
+        SetProperties{{{property::kStatus, std::string("a\nb")}}},
+        JoinRoom{{"elevenchars"}, "room"},
+        JoinRoom{{"\xc0\xaf"}, "room"},
+        CreateRoom{{}, "", 2},
+        CreateRoom{{}, "room", kLargestRoom + 1},
+        Spawn{objectId(1, 1), "doll", {{INFINITY, 0}}},
+        RemoteCall{objectId(1, 1), "destroy"},
+    };
+    for (const ToServer& message : cases) EXPECT_FALSE(decode<ToServer>(encode(message))) << &message - cases;
+
+    EXPECT_FALSE(decode<ToServer>(std::vector<std::uint8_t>(kLargestMessage, 0x91))) << "arrays within arrays";
+    const std::uint8_t hugeActor[] = {0x92, 5, 0x91, 0xcf, 0, 0, 0, 1, 0, 0, 0, 1};
+    EXPECT_FALSE(decode<ToGame>(hugeActor));
+}
+
+TEST(Messages, AMutatedMessageIsRefusedOrIsAnotherValidOne) {
+    const std::vector<std::uint8_t> samples[] = {
+        encode<ToServer>(CreateRoom{largestProfile(), "room", 2}),
+        encode<ToServer>(Spawn{objectId(1, 1), "doll", {{1, 2}, 3}}),
+        encode<ToServer>(RemoteCall{objectId(1, 1), "SetKineMatic"}),
+        encode<ToGame>(RoomList{{{"one", 1, 2}, {"two", 2, 2}}}),
+        encode<ToGame>(PlayerEntered{1, 0, {"Ann", {{property::kScore, 5}}}}),
+    };
+    Random chance(1);
+    int accepted = 0;
+    const auto check = [&]<class Message>(const std::optional<Message>& message) {
+        accepted += message.has_value();
+        EXPECT_TRUE(!message || decode<Message>(encode(*message)));
+    };
+    for (int round = 0; round < 30'000; ++round) {
+        std::vector<std::uint8_t> bytes = chance.pick(samples);
+        const auto anywhere = [&] { return chance.integer(0, static_cast<int>(bytes.size()) - 1); };
+        for (int changes = chance.integer(1, 3); changes > 0; --changes) bytes[anywhere()] = chance.integer(0, 255);
+        if (round % 5 == 0) bytes.resize(anywhere());
+        check(decode<ToServer>(bytes));
+        check(decode<ToGame>(bytes));
+    }
+    EXPECT_GT(accepted, 100) << "the mutations never reached the fields";
+}
+
+TEST(Messages, ASnapshotMustBeWholeAndFinite) {
+    Snapshot snapshot{.object = 7, .bodyCount = 15, .sentAt = 3};
+    snapshot.bodies[14].pose.rotation = 90;
+    EXPECT_EQ(Snapshot::parse(snapshot.bytes()).value().bodies[14].pose.rotation, 90);
+    EXPECT_FALSE(Snapshot::parse(snapshot.bytes().first(snapshot.bytes().size() - 1)));
+    snapshot.bodies[14].velocity.y = NAN;
+    EXPECT_FALSE(Snapshot::parse(snapshot.bytes()));
+}
+
+TEST(Names, AreCutBetweenCharactersAndLoseWhatCannotBeShown) {
+    EXPECT_EQ(cleanName("añ中😀z", 4), "añ中😀");
+    EXPECT_EQ(cleanName("a\n\xff\xed\xa0\x80 b\xe4\xb8", 10), "a b");
+}
+
+}  // namespace
+}  // namespace crumple

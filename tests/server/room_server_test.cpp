@@ -1,0 +1,140 @@
+#include "server/room_server.h"
+
+#include <gmock/gmock.h>
+
+#include "protocol/snapshot.h"
+#include "support/eventually.h"
+
+namespace crumple {
+namespace {
+
+using namespace message;
+
+/// A client that sends whatever it likes.
+class Stranger {
+public:
+    explicit Stranger(const RoomServer& server, std::uint32_t version = kProtocolVersion)
+        : transport_(Transport::connect(*Transport::resolve(kLoopback), server.port(), version)) {
+        EXPECT_TRUE(eventually([&] { poll(); }, [&] { return count<Welcome>() > 0 || cause_; }));
+    }
+
+    void send(ToServer message) { sendBytes(Channel::messages, encode(std::move(message))); }
+    void sendBytes(Channel channel, Bytes bytes) { transport_->send(0, channel, bytes); }
+    /// Returns once the server has dealt with everything sent so far.
+    void settle() {
+        const int before = count<Echo>();
+        send(Echo{});
+        EXPECT_TRUE(eventually([&] { poll(); }, [&] { return count<Echo>() > before || cause_; }));
+    }
+    std::optional<DisconnectCause> cause() {
+        settle();
+        return cause_;
+    }
+
+    template <class T>
+    int count() const {
+        return std::ranges::count_if(heard_, [](const ToGame& message) { return std::holds_alternative<T>(message); });
+    }
+    std::vector<int> snapshotsOf;
+
+private:
+    void poll() {
+        while (const auto event = transport_->poll()) {
+            if (event->kind == Transport::Event::Kind::disconnected) cause_ = DisconnectCause{event->data};
+            if (event->kind != Transport::Event::Kind::received) continue;
+            if (event->channel == Channel::snapshots) {
+                snapshotsOf.push_back(Snapshot::objectOf(event->bytes).value());
+            } else {
+                heard_.push_back(decode<ToGame>(event->bytes).value());
+            }
+        }
+    }
+
+    std::unique_ptr<Transport> transport_;
+    std::vector<ToGame> heard_;
+    std::optional<DisconnectCause> cause_;
+};
+
+class RoomServerTest : public testing::Test {
+protected:
+    RoomServerTest() {
+        master.send(CreateRoom{{}, "room", 2});
+        master.send(Spawn{objectId(1, 1), "doll"});
+        master.send(Spawn{objectId(1, 2), "map", {}, true});
+        master.settle();
+        guest.send(JoinRoom{{}, "room"});
+        guest.settle();
+    }
+
+    RoomServer server{{.messagesPerSecond = 20}};
+    Stranger master{server};
+    Stranger guest{server};
+};
+
+TEST_F(RoomServerTest, AGuestCannotActForTheMasterOrItsObjects) {
+    guest.send(SetProperties{{{property::kStart, true}}, 1});
+    guest.send(LoadScene{"match"});
+    guest.send(Spawn{objectId(2, 1), "map", {}, true});
+    guest.send(Spawn{objectId(1, 3), "doll"});
+    guest.send(RemoteCall{objectId(1, 1), "SetKineMatic", 1});
+    guest.send(Spawn{objectId(2, 2), "doll"});
+    guest.send(SetRoomAccess{false, false});
+    guest.settle();
+    for (const int object : {objectId(1, 1), objectId(1, 2), objectId(2, 2)}) {
+        guest.sendBytes(Channel::snapshots, Snapshot{.object = object, .bodyCount = 1}.bytes());
+    }
+    guest.settle();
+
+    master.settle();
+    EXPECT_EQ(master.count<SetProperties>() + master.count<LoadScene>() + master.count<RemoteCall>(), 0);
+    EXPECT_EQ(master.count<Spawn>(), 1);
+    EXPECT_THAT(master.snapshotsOf, testing::ElementsAre(objectId(2, 2)));
+
+    guest.send(LeaveRoom{});
+    guest.send(JoinRoom{});
+    guest.settle();
+    EXPECT_EQ(guest.count<Joined>(), 2) << "the room is still open";
+}
+
+TEST_F(RoomServerTest, ABadClientIsDroppedWithAReasonAndTheRoomsGoOn) {
+    EXPECT_EQ(Stranger(server, kProtocolVersion + 1).cause(), DisconnectCause::wrongVersion);
+
+    for (const Channel channel : {Channel::messages, Channel::snapshots}) {
+        for (const std::size_t size : {std::size_t{3}, kLargestMessage + 1}) {
+            Stranger malformed(server);
+            malformed.sendBytes(channel, std::vector<std::uint8_t>(size, 0x91));
+            EXPECT_EQ(malformed.cause(), DisconnectCause::misbehaved);
+        }
+    }
+
+    Stranger flooding(server);
+    for (int i = 0; i < 1000; ++i) flooding.send(WatchLobby{false});
+    EXPECT_EQ(flooding.cause(), DisconnectCause::misbehaved);
+
+    guest.send(RemoteCall{objectId(1, 1), "FinishResult"});
+    EXPECT_FALSE(guest.cause());
+    EXPECT_FALSE(master.cause());
+    EXPECT_EQ(master.count<RemoteCall>(), 1);
+}
+
+TEST(Transport, NeverPutsFragmentsTogether) {
+    const auto server = Transport::listen(*Transport::resolve(kLoopback), 0, 1, 1);
+    const auto client = Transport::connect(*Transport::resolve(kLoopback), server->port());
+    std::vector<std::size_t> sizes;
+    bool connected = false;
+    const auto step = [&] {
+        while (client->poll()) connected = true;
+        while (const auto event = server->poll()) {
+            if (event->kind == Transport::Event::Kind::received) sizes.push_back(event->bytes.size());
+        }
+    };
+    ASSERT_TRUE(eventually(step, [&] { return connected; }));
+    client->send(0, Channel::snapshots, std::vector<std::uint8_t>(3000));
+    client->flush();
+    client->send(0, Channel::messages, std::vector<std::uint8_t>(10));
+    ASSERT_TRUE(eventually(step, [&] { return !sizes.empty(); }));
+    EXPECT_THAT(sizes, testing::ElementsAre(10));
+}
+
+}  // namespace
+}  // namespace crumple
