@@ -1,11 +1,12 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 
 namespace crumple {
 
-Engine::Engine(const Options& options) : world_(options.seed), input_(std::make_unique<Input>()) {}
+Engine::Engine(const Options& options) : world_(options.seed), input_(std::make_unique<Input>()), audio_(std::make_unique<Audio>()) {}
 
 Engine::~Engine() {
     // Components may use any module as they go.
@@ -28,6 +29,7 @@ void Engine::finishFrame(const std::function<void()>& beforeSceneLoad) {
     world_.endFrame();
     if (beforeSceneLoad) beforeSceneLoad();
     world_.loadPendingScene();
+    audio_->update();
 }
 
 void Engine::setInBackground(bool away) {

@@ -5,6 +5,7 @@
 
 namespace crumple {
 
+class Audio;
 class Input;
 
 /// Owns the engine's modules and runs a frame through them in order. It needs a current `Content`, and no window and no
@@ -29,6 +30,7 @@ private:
     World world_;
     ObjectPool pool_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace crumple

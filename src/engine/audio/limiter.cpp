@@ -10,7 +10,7 @@ constexpr float kRecoveryPerBlock = Limiter::kBlockSize / (kRecoverySeconds * kS
 
 std::array<PcmFrame, Limiter::kBlockSize> Limiter::process(const Block& next) {
     float peak = kCeiling;
-    for (const Vec2 frame : next) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    for (const Vec2& frame : next) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
     const float nextAllows = kCeiling / peak;
     const float endGain = std::min({blend(gain_, 1.0f, kRecoveryPerBlock), waitingAllows_, nextAllows});
 

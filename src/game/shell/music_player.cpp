@@ -1,7 +1,7 @@
 #include "game/shell/music_player.h"
 
 #include "engine/scene/schema.h"
-#include "game/shared/run_long_object.h"
+#include "engine/scene/run_long_object.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {

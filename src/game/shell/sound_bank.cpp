@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "game/shared/character.h"
-#include "game/shared/run_long_object.h"
+#include "engine/scene/run_long_object.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
