@@ -6,7 +6,8 @@
 
 namespace crumple {
 
-Engine::Engine(const Options& options) : world_(options.seed), input_(std::make_unique<Input>()), audio_(std::make_unique<Audio>()) {}
+Engine::Engine(const Options& options)
+    : world_(options.seed), input_(std::make_unique<Input>()), audio_(std::make_unique<Audio>()) {}
 
 Engine::~Engine() {
     // Components may use any module as they go.

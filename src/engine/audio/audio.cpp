@@ -20,7 +20,9 @@ const Recording& Audio::record() {
     return static_cast<const Recording&>(*output_);
 }
 
-Mixer* Audio::mixer() { return output_ ? &output_->mixer() : nullptr; }
+Mixer* Audio::mixer() {
+    return output_ ? &output_->mixer() : nullptr;
+}
 
 void Audio::update() {
     if (!output_) return;

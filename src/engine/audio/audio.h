@@ -31,6 +31,8 @@ private:
     std::unique_ptr<AudioOutput> output_;
 };
 
-inline Audio& audio() { return Audio::current(); }
+inline Audio& audio() {
+    return Audio::current();
+}
 
 }  // namespace crumple

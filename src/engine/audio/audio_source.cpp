@@ -37,7 +37,9 @@ bool AudioSource::isPlaying() const {
     return gameTime().now(Pace::real) < std::max(clipPlayback_.endsAt, oneShots_.endsAt);
 }
 
-void AudioSource::onEnabled() { world().roster<AudioSource>().join(*this, seat_); }
+void AudioSource::onEnabled() {
+    world().roster<AudioSource>().join(*this, seat_);
+}
 
 void AudioSource::onDisabled() {
     stop();

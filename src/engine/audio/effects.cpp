@@ -63,7 +63,9 @@ void Echo::describe(Schema<Echo>& schema) {
     });
 }
 
-float Echo::tail() const { return delay > 0 ? delay * std::ceil(std::log(kInaudible) / std::log(feedback)) : 0; }
+float Echo::tail() const {
+    return delay > 0 ? delay * std::ceil(std::log(kInaudible) / std::log(feedback)) : 0;
+}
 
 void Echo::applyTo(Samples& samples) const {
     if (delay == 0) return;

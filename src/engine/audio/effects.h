@@ -28,7 +28,8 @@ void foldIntoLoop(Samples& samples, std::size_t length);
 /// Adds the reverberation of a hall. Halls of slightly different sizes on the two channels make it wide.
 void reverberate(Samples& samples, float amount, float size);
 
-/// Finishes a sound so that its loudest `window` seconds are at `decibels` of full scale, or as near as its peak allows.
+/// Finishes a sound so that its loudest `window` seconds are at `decibels` of full scale, or as near as its peak
+/// allows.
 Pcm master(const Samples& left, const Samples& right, float decibels, float window);
 
 }  // namespace crumple

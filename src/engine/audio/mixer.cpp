@@ -14,7 +14,9 @@ constexpr float kGlidePerSample = 1 / (0.004f * kSampleRate);
 
 }  // namespace
 
-Mixer::Mixer(Unready unready) : unready_(unready) { voices_.reserve(2 * kMostVoices); }
+Mixer::Mixer(Unready unready) : unready_(unready) {
+    voices_.reserve(2 * kMostVoices);
+}
 
 void Mixer::start(Group group, const Score& score, bool loop, float volume) {
     const std::shared_future<Pcm>& pcm = synthesised(score);

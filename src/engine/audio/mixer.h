@@ -36,7 +36,7 @@ private:
         std::shared_future<Pcm> pcm;
         bool loop;
         float volume;
-        float fade;  ///< Rises to 1, and falls to 0 once stopped.
+        float fade;           ///< Rises to 1, and falls to 0 once stopped.
         float gain = volume;  ///< Glides after the volume.
         std::size_t played = 0;
         bool stopped = false;

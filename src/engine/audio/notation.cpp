@@ -50,12 +50,14 @@ std::optional<int> parseNote(std::string_view name) {
     return *pitchClass + 12 * (*octave - 4);
 }
 
-float frequencyRatio(float semitones) { return std::exp2(semitones / 12); }
+float frequencyRatio(float semitones) {
+    return std::exp2(semitones / 12);
+}
 
 Chord Codec<Chord>::read(const Value& value) {
     static const std::map<std::string_view, std::vector<int>> kQualities = {
-        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"sus4", {0, 5, 7}},   {"dim", {0, 3, 6}},
-        {"7", {0, 4, 7, 10}},  {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
+        {"", {0, 4, 7}},      {"m", {0, 3, 7}},        {"sus4", {0, 5, 7}},   {"dim", {0, 3, 6}},
+        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
     };
     const std::string symbol = value.text();
     std::string_view rest = symbol;

@@ -7,7 +7,9 @@
 namespace crumple {
 
 /// The sine of a number of whole turns.
-inline float sineOf(float turns) { return std::sin(2 * kPi * turns); }
+inline float sineOf(float turns) {
+    return std::sin(2 * kPi * turns);
+}
 
 /// The raw waves. Noise has a generator of its own: whether a sound is made must never change a replay.
 class Oscillator {
@@ -25,7 +27,8 @@ public:
             case Wave::square: return saw(phase_) - saw(wrapped(phase_ + 0.5f));
             case Wave::saw: return saw(phase_);
             case Wave::noise: return random_.real(-1, 1);
-            case Wave::crackle: return tick_ = random_.real() < step_ ? random_.real(-1, 1) : tick_ * kTickDecay + kHiss;
+            case Wave::crackle:
+                return tick_ = random_.real() < step_ ? random_.real(-1, 1) : tick_ * kTickDecay + kHiss;
         }
         return 0;
     }

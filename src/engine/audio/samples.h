@@ -25,6 +25,8 @@ struct PcmFrame {
 };
 using Pcm = std::vector<PcmFrame>;
 
-inline std::size_t samplesIn(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+inline std::size_t samplesIn(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 }  // namespace crumple

@@ -17,7 +17,9 @@ constexpr float kLoudnessWindow = 3;
 constexpr float kHeldShare = 0.9f;
 constexpr float kRightHallSize = 1.07f;
 
-int intoOctave(int note, int lowest) { return lowest + ((note - lowest) % kOctave + kOctave) % kOctave; }
+int intoOctave(int note, int lowest) {
+    return lowest + ((note - lowest) % kOctave + kOctave) % kOctave;
+}
 
 /// The notes of a step, in semitones above A4.
 std::vector<int> notesOf(const Step& step, const Chord& chord, int lowest) {

@@ -8,7 +8,9 @@ namespace crumple {
 Sound::Sound(const std::string& name)
     : Sound(Value(Node{.kind = Node::Kind::text, .file = "sounds", .text = name}).as<Sound>()) {}
 
-float Sound::seconds() const { return score_ ? score_->seconds() : 0; }
+float Sound::seconds() const {
+    return score_ ? score_->seconds() : 0;
+}
 
 const Score& Sound::score() const {
     ensure(score_ != nullptr, "an empty sound was used");

@@ -27,7 +27,9 @@ std::unique_ptr<SoundCard> SoundCard::open() {
     return nullptr;
 }
 
-SoundCard::SoundCard() : AudioOutput(Mixer::Unready::startLate) { Mix_HookMusic(fill, &mixer()); }
+SoundCard::SoundCard() : AudioOutput(Mixer::Unready::startLate) {
+    Mix_HookMusic(fill, &mixer());
+}
 
 SoundCard::~SoundCard() {
     Mix_HookMusic(nullptr, nullptr);

@@ -36,7 +36,9 @@ struct Note {
 /// Crackle is a rain of random ticks, `pitch` of them in a second.
 enum class Wave { sine, triangle, square, saw, noise, crackle };
 
-constexpr auto enumNames(Wave) { return std::array{"sine", "triangle", "square", "saw", "noise", "crackle"}; }
+constexpr auto enumNames(Wave) {
+    return std::array{"sine", "triangle", "square", "saw", "noise", "crackle"};
+}
 
 /// The synthesiser's one voice: an oscillator, through filters, under an envelope. Times are in seconds.
 struct Tone {

@@ -1,8 +1,8 @@
 #include "game/shell/sound_bank.h"
 
+#include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "game/shared/character.h"
-#include "engine/scene/run_long_object.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
@@ -57,9 +57,13 @@ void FXSound::onCreated() {
     if (claimForRun(instance, *this)) fxSound = object().get<AudioSource>();
 }
 
-void FXSound::start() { fxSound->volume = static_cast<float>(preferences().getInt("Sound", 1)); }
+void FXSound::start() {
+    fxSound->volume = static_cast<float>(preferences().getInt("Sound", 1));
+}
 
-void FXSound::play(Sound sound) { fxSound->playOneShot(sound); }
+void FXSound::play(Sound sound) {
+    fxSound->playOneShot(sound);
+}
 
 void FXSound::playAny(std::span<const Sound> sounds, int count) {
     ensure(count <= std::ssize(sounds), "a list of sounds is too short");
@@ -72,6 +76,8 @@ void FXSound::silence() {
     fxSound->stop();
 }
 
-const SOUND_CHARACTER& FXSound::character() const { return _Character[selectedCharacter()]; }
+const SOUND_CHARACTER& FXSound::character() const {
+    return _Character[selectedCharacter()];
+}
 
 }  // namespace crumple

@@ -57,7 +57,7 @@ public:
     std::vector<Sound> StartUI;
     std::vector<Sound> IntroExplosion;  ///< By character.
     std::vector<Sound> Click;  ///< 0 ordinary, 2 back, 3 stepping an option, 4 curtains and panels, 5 closing a popup.
-    std::vector<Sound> Gift;  ///< 0 a reward appears, 2 coins granted.
+    std::vector<Sound> Gift;   ///< 0 a reward appears, 2 coins granted.
     std::vector<Sound> coinPickup;  ///< 0 to 2 a coin, 3 a step of a count-up.
     std::vector<Sound> Typing;
     std::vector<Sound> LockMap;  ///< 0 refused, 1 bought; the next two likewise.

@@ -18,7 +18,8 @@ float hertzAt(const Pcm& pcm, float seconds) {
 }
 
 TEST_F(Synthesis, ASongPlaysItsPatternsInTimeOverItsChords) {
-    files.provide("sounds/test.yaml", "sine: {layers: [{wave: sine}]}\nhigh: {layers: [{use: test/sine, transpose: 12}]}");
+    files.provide("sounds/test.yaml",
+                  "sine: {layers: [{wave: sine}]}\nhigh: {layers: [{use: test/sine, transpose: 12}]}");
     files.provide("music/test.yaml", R"(
 tempo: 240
 tracks: {lead: {instrument: test/high, lowest: A3, pattern: 1 5}}
