@@ -1,0 +1,78 @@
+#include "app/app.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/folders.h"
+#include "app/services.h"
+#include "game/launch.h"
+
+namespace crumple {
+namespace {
+
+/// A folder that cannot be made is no reason to stop: the preferences then report that nothing can be saved.
+const std::string& made(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options)
+    : options_(options),
+      content_(findContentFolder()),
+      dataLock_(made(options.dataFolder)),
+      platform_(options.dataFolder, options.cacheFolder),
+      engine_({.seed = options.seed}) {
+    settings_.readFile(options.dataFolder + "/settings.yaml");
+    for (const std::string& assignment : options.settings) {
+        try {
+            settings_.assign(assignment);
+        } catch (const std::invalid_argument& problem) {
+            throw UsageError(fmt::format("--set: {}", problem.what()));
+        }
+    }
+    if (dataLock_.refused()) {
+        throw std::runtime_error(fmt::format(
+            "Another game is running on the data folder {}. Pick another with --data-dir.", options.dataFolder));
+    }
+    preferenceFile_ = std::make_unique<PreferenceFile>(options.dataFolder, preferences_, [](auto) {});
+}
+
+App::~App() {
+    // Components may use any service as they go.
+    world().clear();
+}
+
+void App::launch() {
+    services_ = std::make_unique<Services>(options_);
+    world().sceneLoaded.connect([this] { preferenceFile_->checkpoint(); });
+    launchGame();
+}
+
+void App::runFrame(const std::function<void()>& draw) {
+    if (!launched()) launch();
+    services_->update();
+    if (inBackground_) return commitIfFlushed();
+
+    engine_.advance(GameTime::kFrame);
+    if (draw) draw();
+    engine_.finishFrame([this] { commitIfFlushed(); });
+}
+
+void App::setInBackground(bool away) {
+    if (std::exchange(inBackground_, away) == away) return;
+    engine_.setInBackground(away);
+    if (!away) return;
+    // The system may end a program that is out of sight without a word.
+    preferenceFile_->commit();
+    preferenceFile_->checkpoint();
+}
+
+void App::commitIfFlushed() {
+    if (preferences_.flushWanted()) preferenceFile_->commit();
+}
+
+}  // namespace crumple

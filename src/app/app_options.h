@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace crumple {
+
+/// What differs from one run of the game to another.
+struct AppOptions {
+    std::string dataFolder;
+    std::string cacheFolder;
+    std::vector<std::string> settings;  ///< Each KEY=VALUE.
+    std::uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+};
+
+/// An option makes no sense.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace crumple

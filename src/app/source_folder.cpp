@@ -1,0 +1,7 @@
+#include "app/folders.h"
+
+namespace crumple {
+
+const char* const kSourceFolder = CRUMPLE_SOURCE_FOLDER;
+
+}  // namespace crumple
