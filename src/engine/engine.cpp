@@ -3,11 +3,15 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 namespace crumple {
 
 Engine::Engine(const Options& options)
-    : world_(options.seed), input_(std::make_unique<Input>()), audio_(std::make_unique<Audio>()) {}
+    : world_(options.seed),
+      input_(std::make_unique<Input>()),
+      audio_(std::make_unique<Audio>()),
+      physics_(std::make_unique<Physics>()) {}
 
 Engine::~Engine() {
     // Components may use any module as they go.
@@ -18,7 +22,9 @@ void Engine::advance(float realSeconds) {
     input_->beginFrame(realSeconds);
     world_.beginFrame(realSeconds);
 
-    world_.runPhysicsSteps([](float) {});
+    physics_->beginFrame();
+    world_.runPhysicsSteps([this](float seconds) { physics_->step(seconds); });
+    physics_->interpolate();
 
     world_.update();
     Animator::advanceAll();

@@ -7,6 +7,7 @@ namespace crumple {
 
 class Audio;
 class Input;
+class Physics;
 
 /// Owns the engine's modules and runs a frame through them in order. It needs a current `Content`, and no window and no
 /// sound card.
@@ -31,6 +32,7 @@ private:
     ObjectPool pool_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Physics> physics_;
 };
 
 }  // namespace crumple

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/rig.h"
+
+namespace crumple {
+
+/// The simulation's side of a collider. It watches the collider's fields and object, and keeps it on the right rig: as
+/// fixtures if it is solid, and among the `Triggers` if not.
+class ColliderProxy {
+public:
+    static ColliderProxy& of(const Collider& collider) { return *collider.proxy_; }
+
+    explicit ColliderProxy(Collider& collider) : collider_(collider) {}
+
+    void enter();
+    void leave();
+    /// Catches up with whatever has changed.
+    void sync();
+    /// Takes it off its rig until the next `sync`.
+    void detach();
+    /// A body has appeared above it.
+    void forgetOwner() { ownerKnown_ = false; }
+    /// Syncs it for a step. True if it has been built anew since the last.
+    bool beginStep();
+
+    Collider& collider() const { return collider_; }
+    /// Rises in the order in which colliders start to run, and is never used again; 0 while it does not run.
+    std::uint32_t serial() const { return serial_; }
+    Rig* rig() const { return rig_; }
+    Body* body() const { return body_.get(); }
+    /// As it is now, in its object's unscaled frame.
+    const Geometry& geometry();
+    /// As it was last built, in its rig's frame.
+    const Geometry& built() const { return built_; }
+    bool isTrigger() const { return settings_.trigger; }
+    /// Whether these two, one of them a trigger, report overlapping each other.
+    bool notices(const ColliderProxy& other) const;
+
+private:
+    friend class Triggers;
+
+    struct Settings {
+        bool operator==(const Settings&) const = default;
+
+        bool trigger = false;
+        bool solidsOnly = false;
+        float friction = 0;
+        float bounce = 0;
+        Layer layer;
+        std::uint16_t layersMet = 0;
+    };
+
+    bool ancestryChanged();
+    void followObject();
+    void moveTo(Rig& rig, const Pose& pose);
+    void build();
+    void createFixtures();
+
+    Collider& collider_;
+    std::uint32_t revision_ = 0;
+    std::uint32_t serial_ = 0;
+    bool ownerKnown_ = false;
+    bool geometryKnown_ = false;
+    bool stale_ = true;
+    bool rebuilt_ = false;
+    bool stepped_ = false;
+    Vec2 scale_;
+    Vec2 offset_;
+    Settings settings_;
+    Rig* rig_ = nullptr;
+    Pose poseOnRig_;
+
+    Ref<Body> body_;
+    std::vector<const Object*> ancestors_;
+    std::unique_ptr<Rig> ownRig_;  ///< For scenery that has moved.
+    Geometry geometry_;
+    Geometry built_;
+    std::vector<b2Fixture*> fixtures_;
+    Roster<ColliderProxy>::Seat seat_;
+
+    int triggerNode_ = b2_nullNode;
+    bool stirred_ = false;
+    b2AABB sweptBounds_{};
+};
+
+}  // namespace crumple

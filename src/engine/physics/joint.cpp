@@ -1,0 +1,106 @@
+#include "engine/physics/joints.h"
+#include "engine/physics/simulation.h"
+#include "engine/scene/schema.h"
+
+namespace crumple {
+
+void Joint::describe(Schema<Joint>& schema) {
+    schema.field("connected", &Joint::connected);
+    schema.field("connectToParent", &Joint::connectToParent);
+    schema.field("anchor", &Joint::anchor);
+    schema.field("connectedAnchor", &Joint::connectedAnchor);
+    schema.field("breakForce", &Joint::breakForce).positive();
+    schema.field("collideConnected", &Joint::collideConnected);
+}
+
+void Joint::onCreated() {
+    connected = connectedBody();
+    connectToParent = false;
+}
+
+void Joint::onEnabled() {
+    impulses_.fill({});
+    simulation().joints.join(*this, seat_);
+}
+
+void Joint::onDisabled() {
+    release();
+    seat_.leave();
+}
+
+Body* Joint::connectedBody() const {
+    const Object* parent = object().parent();
+    return !connected && connectToParent && parent ? parent->findInParents<Body>() : connected.get();
+}
+
+float Joint::handedness() const {
+    const Vec2 scale = object().transform().scale();
+    return scale.x * scale.y < 0 ? -1 : 1;
+}
+
+Vec2 Joint::reactionForce() const {
+    const SubSteps& window = simulation().forceWindow();
+    Vec2 impulse;
+    for (std::uint64_t i = window.first; i < window.end(); ++i) impulse += impulses_[i % impulses_.size()];
+    return impulse / window.seconds;
+}
+
+void Joint::recordImpulse(std::uint64_t subStep) {
+    // A sleeping joint keeps its last impulse, which may be from a far longer step.
+    const bool working = joint_ && (joint_->GetBodyA()->IsAwake() || joint_->GetBodyB()->IsAwake());
+    impulses_[subStep % impulses_.size()] = working ? fromBox2d(joint_->GetReactionForce(1)) : Vec2{};
+}
+
+std::optional<Joint::Tie> Joint::wantedTie() {
+    const bool partnerGone = partner_ && !*partner_;
+    if (partnerGone && !connected) return std::nullopt;
+    if (const auto partner = connected ? std::optional(connected) : std::nullopt; partner != partner_) {
+        partner_ = partner;
+        rest_.reset();
+    }
+    if (!own_ || !own_->rig_) own_ = object().find<Body>();
+    Rig* own = own_ ? own_->rig_.get() : nullptr;
+    Rig* other = connected ? connected->rig_.get() : &simulation().ground();
+    if (!own || !other || own == other || (!own->isDynamic() && !other->isDynamic())) return std::nullopt;
+
+    const Vec2 ownAnchor = limited(anchor * object().transform().scale(), kFarthest);
+    const Transform otherFrame = connected ? connected->object().transform() : Transform();
+    // A pin in the world goes along when its body is put somewhere else.
+    if (!rest_ || rest_->anchor != anchor || (!connected && own->teleported())) {
+        const b2Vec2 pin = other->box2d().GetLocalPoint(own->box2d().GetWorldPoint(toBox2d(ownAnchor)));
+        rest_ = {anchor, otherFrame.undoScale(fromBox2d(pin)), own->box2d().GetAngle() - other->box2d().GetAngle()};
+        release();
+    }
+    const Vec2 otherAnchor = connectedAnchor.value_or(rest_->connectedAnchor) * otherFrame.scale();
+    return Tie{own, other, ownAnchor, limited(otherAnchor, kFarthest), collideConnected};
+}
+
+void Joint::sync() {
+    const std::optional<Tie> tie = wantedTie();
+    if (!tie) {
+        if (!connected) rest_.reset();
+        return release();
+    }
+    if (joint_ && tie == tie_ && tune(*joint_)) return;
+    release();
+    tie_ = *tie;
+    joint_ = build(tie_);
+    tune(*joint_);
+}
+
+b2Joint* Joint::make(b2JointDef& definition, const Tie& tie) {
+    setOwner(definition, this);
+    definition.bodyA = &tie.other->box2d();
+    definition.bodyB = &tie.own->box2d();
+    // The ground is only a place to pin to: the scenery on it stays solid.
+    definition.collideConnected = tie.collide || !connected;
+    definition.bodyA->SetAwake(true);
+    definition.bodyB->SetAwake(true);
+    return simulation().box2d().CreateJoint(&definition);
+}
+
+void Joint::release() {
+    if (joint_) simulation().box2d().DestroyJoint(std::exchange(joint_, nullptr));
+}
+
+}  // namespace crumple

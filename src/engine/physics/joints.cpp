@@ -1,0 +1,127 @@
+#include "engine/physics/joints.h"
+
+#include "engine/physics/rig.h"
+#include "engine/scene/schema.h"
+
+namespace crumple {
+
+CRUMPLE_COMPONENT(HingeJoint);
+CRUMPLE_COMPONENT(FixedJoint);
+CRUMPLE_COMPONENT(WheelJoint);
+
+namespace {
+
+constexpr float kTurn = 2 * kPi;
+
+float angleAcross(b2Joint& joint) {
+    return joint.GetBodyB()->GetAngle() - joint.GetBodyA()->GetAngle();
+}
+
+/// Box2D counts whole turns, so a body at 350 degrees would be wrenched all the way back to a limit of 10.
+float wholeTurnsIn(float radians) {
+    return kTurn * std::round(radians / kTurn);
+}
+
+float middleOf(const std::array<float, 2>& range) {
+    return (range[0] + range[1]) / 2;
+}
+
+template <class Motorised>
+void drive(Motorised& joint, const Motor& motor, float handedness) {
+    joint.EnableMotor(motor.enabled && motor.maxTorque > 0);
+    joint.SetMotorSpeed(handedness * limited(toRadians(motor.speed), -kFarthest, kFarthest));
+    joint.SetMaxMotorTorque(limited(motor.maxTorque, 0, kStrongest));
+}
+
+}  // namespace
+
+void Motor::describe(Schema<Motor>& schema) {
+    schema.field("speed", &Motor::speed);
+    schema.field("maxTorque", &Motor::maxTorque);
+    schema.field("enabled", &Motor::enabled);
+}
+
+void HingeJoint::describe(Schema<HingeJoint>& schema) {
+    schema.inherit<Joint>();
+    schema.field("limits", &HingeJoint::limits);
+    schema.field("motor", &HingeJoint::motor);
+}
+
+float HingeJoint::angle() const {
+    const Body* other = connectedBody();
+    return handedness() * angleBetween(other ? other->object().rotation() : 0, object().rotation());
+}
+
+std::optional<std::array<float, 2>> HingeJoint::range() const {
+    if (!limits) return std::nullopt;
+    const auto bound = [&](int end) { return handedness() * limited(toRadians((*limits)[end]), -kTurn, kTurn); };
+    return std::array{std::min(bound(0), bound(1)), std::max(bound(0), bound(1))};
+}
+
+b2Joint* HingeJoint::build(const Tie& tie) {
+    b2RevoluteJointDef definition;
+    definition.localAnchorA = toBox2d(tie.otherAnchor);
+    definition.localAnchorB = toBox2d(tie.ownAnchor);
+    if (const auto allowed = range()) {
+        const float across = tie.own->box2d().GetAngle() - tie.other->box2d().GetAngle();
+        definition.referenceAngle = wholeTurnsIn(across - middleOf(*allowed));
+    }
+    return make(definition, tie);
+}
+
+bool HingeJoint::tune(b2Joint& joint) {
+    auto& hinge = static_cast<b2RevoluteJoint&>(joint);
+    drive(hinge, motor, handedness());
+    const auto allowed = range();
+    hinge.EnableLimit(allowed.has_value());
+    if (!allowed) return true;
+    const auto [least, most] = *allowed;
+    hinge.SetLimits(least, most);
+    const float now = hinge.GetJointAngle();
+    return (now >= least && now <= most) || std::abs(now - middleOf(*allowed)) <= kPi;
+}
+
+b2Joint* FixedJoint::build(const Tie& tie) {
+    b2WeldJointDef definition;
+    definition.localAnchorA = toBox2d(tie.otherAnchor);
+    definition.localAnchorB = toBox2d(tie.ownAnchor);
+    const float across = tie.own->box2d().GetAngle() - tie.other->box2d().GetAngle();
+    definition.referenceAngle = restAngle() + wholeTurnsIn(across - restAngle());
+    return make(definition, tie);
+}
+
+bool FixedJoint::tune(b2Joint& joint) {
+    return std::abs(angleAcross(joint) - static_cast<b2WeldJoint&>(joint).GetReferenceAngle()) <= kPi;
+}
+
+void WheelJoint::describe(Schema<WheelJoint>& schema) {
+    schema.inherit<Joint>();
+    schema.field("axis", &WheelJoint::axis);
+    schema.field("stiffness", &WheelJoint::stiffness);
+    schema.field("damping", &WheelJoint::damping);
+    schema.field("travel", &WheelJoint::travel);
+    schema.field("motor", &WheelJoint::motor);
+}
+
+b2Joint* WheelJoint::build(const Tie& tie) {
+    builtAxis_ = axis;
+    const Vec2 direction = normalized(limited(axis, kFarthest)) * Vec2{handedness(), 1};
+    b2WheelJointDef definition;
+    definition.localAnchorA = toBox2d(tie.otherAnchor);
+    definition.localAnchorB = toBox2d(tie.ownAnchor);
+    definition.localAxisA = toBox2d(direction == Vec2{} ? Vec2{0, 1} : direction);
+    definition.enableLimit = true;
+    return make(definition, tie);
+}
+
+bool WheelJoint::tune(b2Joint& joint) {
+    auto& wheel = static_cast<b2WheelJoint&>(joint);
+    const float play = limited(travel, 0, kFarthest);
+    wheel.SetLimits(-play, play);
+    wheel.SetStiffness(limited(stiffness, 0, kStrongest));
+    wheel.SetDamping(limited(damping, 0, kStrongest));
+    drive(wheel, motor, handedness());
+    return axis == builtAxis_;
+}
+
+}  // namespace crumple

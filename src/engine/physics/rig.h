@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/pose.h"
+
+namespace crumple {
+
+/// One Box2D body, kept in line with one object. Either the simulation moves the object, or the rig *follows* the
+/// object, at the speed at which game code moves it.
+class Rig {
+public:
+    /// The ground, which carries all the scenery that has never moved.
+    explicit Rig(b2World& world);
+    explicit Rig(Body& body);
+    /// For scenery that has just moved away from `from`.
+    Rig(Object& object, const Pose& from);
+    ~Rig();
+
+    b2Body& box2d() const { return *box2d_; }
+    bool hasBody() const { return body_ != nullptr; }
+    bool isDynamic() const { return box2d_->GetType() == b2_dynamicBody; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    void add(Collider& collider);
+    void remove(Collider& collider);
+
+    /// Takes up what the last frame, which lasted so long, did to the object.
+    void beginFrame(float lastFrameSeconds);
+    /// `frameShare` is the part of this frame that has passed when the step ends.
+    void beginStep(float seconds, float frameShare);
+    /// Whether the solver has flung it out of reach, as absurd masses or joints that fight each other can make it.
+    bool diverged() const;
+    /// Puts it back, at rest, where the step began. Its colliders and joints then need to be synced.
+    void recover();
+    void endStep();
+    /// Takes up a move of an object that the simulation is about to place, so that it is not overwritten.
+    void noticeTeleport();
+    /// Places the object between the last two steps. False if it was there already.
+    bool show(float progress);
+
+    /// Since the last step.
+    bool teleported() const { return teleported_; }
+    /// In the last step.
+    bool moved() const { return moved_; }
+    /// Where it was at this part of the last step.
+    Pose sweep(float t) const { return sweepFrom_.towards(pose_, t); }
+    /// Of the solid colliders, per unit of mass, in its own frame.
+    b2MassData shapeOfMass() const;
+
+private:
+    struct Settings {
+        bool operator==(const Settings&) const = default;
+
+        bool dynamic;
+        bool fixedRotation;
+        float mass;
+        std::optional<float> inertia;
+        float gravityScale;
+        float drag;
+        float angularDrag;
+    };
+
+    Rig(Object& object, Body* body);
+
+    /// Takes off its joints and colliders.
+    void strip();
+    /// True if the object has set off on a glide.
+    bool look(float seconds);
+    void place(const Pose& pose);
+    void glide(float seconds, float frameShare);
+    void applySettings();
+    void applyOrders(float seconds);
+
+    Object* object_ = nullptr;
+    Body* body_ = nullptr;
+    b2Body* box2d_;
+    std::vector<Collider*> colliders_;
+    std::optional<Settings> applied_;
+    Roster<Rig>::Seat seat_;
+
+    std::uint32_t revision_ = 0;
+    Pose seen_;   ///< The object's pose at that revision.
+    Pose shown_;  ///< The same before rounding by its parents.
+    Pose pose_;
+    Pose previous_;
+    Pose sweepFrom_;
+    Pose nextSweepFrom_;
+
+    // Frames and steps do not keep time with each other, so a follower goes through one frame's motion during the next.
+    Pose glideFrom_;
+    Pose glideTo_;
+    float pace_ = 0;
+    float lastPace_ = 0;
+
+    bool follows_ = true;
+    bool gliding_ = false;
+    bool fresh_ = true;
+    bool teleported_ = false;
+    bool moved_ = false;
+};
+
+}  // namespace crumple

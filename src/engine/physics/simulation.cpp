@@ -1,0 +1,115 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/content/codec.h"
+#include "engine/content/content.h"
+#include "engine/physics/collider_proxy.h"
+#include "engine/scene/world.h"
+
+namespace crumple {
+namespace {
+
+/// Short sub-steps stand in for Box2D's continuous physics, which resolves a hit without solving joints: limbs come
+/// apart, and their joints never feel the force.
+constexpr float kLongestSubStep = 0.005f;
+constexpr int kVelocityIterations = 10;
+constexpr int kPositionIterations = 4;
+constexpr float kRounding = 1.001f;
+
+}  // namespace
+
+Simulation::Simulation() {
+    const Value settings = content().load("engine.yaml");
+    box2d_.SetGravity({0, -settings.require("gravity").as<float>()});
+    box2d_.SetContinuousPhysics(false);
+    box2d_.SetAutoClearForces(false);
+    box2d_.SetContactListener(&contacts);
+    layersMet_.fill(LayerMask::all().bits);
+    for (const Value& pair : settings["ignoredLayers"].items()) {
+        const auto [a, b] = pair.as<std::array<Layer, 2>>();
+        ignoreLayers(a, b, true);
+    }
+}
+
+void Simulation::ignoreLayers(Layer a, Layer b, bool ignore) {
+    for (const auto& [own, other] : {std::pair{a.index, b.index}, {b.index, a.index}}) {
+        layersMet_[own] = ignore ? layersMet_[own] & ~(1 << other) : layersMet_[own] | 1 << other;
+    }
+}
+
+void Simulation::syncColliders() {
+    colliders.forEach([](ColliderProxy& collider) { collider.sync(); });
+}
+
+void Simulation::beginFrame() {
+    const float lastFrameSeconds = std::exchange(frameSeconds_, gameTime().delta());
+    rigs.forEach([&](Rig& rig) { rig.beginFrame(lastFrameSeconds); });
+}
+
+void Simulation::step(float seconds) {
+    const float secondsLeftInFrame = (gameTime().stepProgress() - 1) * seconds;
+    const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
+    colliders.forEach([&](ColliderProxy& collider) {
+        if (collider.beginStep()) triggers.stir(collider);
+    });
+    rigs.forEach([&](Rig& rig) { rig.beginStep(seconds, frameShare); });
+    joints.forEach([](Joint& joint) { joint.sync(); });
+
+    solve(seconds);
+    recoverDiverged();
+
+    rigs.forEach([&](Rig& rig) {
+        rig.endStep();
+        if (!rig.moved()) return;
+        for (const Collider* collider : rig.colliders()) triggers.stir(ColliderProxy::of(*collider));
+    });
+    triggers.findOverlaps(box2d_, contacts);
+    show(1);
+    contacts.deliver(lastStep_.end());
+    joints.forEach([](Joint& joint) {
+        if (std::isfinite(joint.breakForce) && length(joint.reactionForce()) > joint.breakForce) joint.destroy();
+    });
+}
+
+void Simulation::solve(float seconds) {
+    const auto count =
+        static_cast<int>(limited(std::ceil(seconds / (kLongestSubStep * kRounding)), 1, SubSteps::kMostInAStep));
+    const float length = seconds / count;
+    lastStep_ = {lastStep_.end(), count, seconds};
+    for (std::uint64_t subStep = lastStep_.first; subStep < lastStep_.end(); ++subStep) {
+        // Warm starting scales the last impulses up with the step, which can blow a body apart.
+        box2d_.SetWarmStarting(length <= std::exchange(subStepSeconds_, length) * kRounding);
+        contacts.beginSubStep({subStep, count, seconds});
+        const auto start = std::chrono::steady_clock::now();
+        box2d_.Step(length, kVelocityIterations, kPositionIterations);
+        solverTime_ += std::chrono::steady_clock::now() - start;
+        joints.forEach([&](Joint& joint) { joint.recordImpulse(subStep); });
+    }
+    box2d_.ClearForces();
+}
+
+void Simulation::recoverDiverged() {
+    bool any = false;
+    const auto check = [&](Rig& rig) {
+        if (!rig.diverged()) return;
+        rig.recover();
+        any = true;
+    };
+    check(ground_);
+    rigs.forEach(check);
+    if (any) syncColliders();
+}
+
+void Simulation::interpolate() {
+    rigs.forEach([](Rig& rig) { rig.noticeTeleport(); });
+    show(gameTime().stepProgress());
+}
+
+void Simulation::show(float progress) {
+    // Placing an object drags the bodies nested in it along, which then need placing again. Parents nearly always come
+    // first, so the second pass finds nothing to do.
+    for (bool placed = true; std::exchange(placed, false);) {
+        rigs.forEach([&](Rig& rig) { placed |= rig.show(progress); });
+    }
+}
+
+}  // namespace crumple

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/base/current.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rig.h"
+#include "engine/physics/triggers.h"
+
+namespace crumple {
+
+/// The Box2D world and everything that is kept in line with it. No game code ever runs inside Box2D's step.
+class Simulation : public Current<Simulation> {
+public:
+    Simulation();
+
+    b2World& box2d() { return box2d_; }
+    Rig& ground() { return ground_; }
+    std::uint32_t nextSerial() { return ++lastSerial_; }
+
+    void ignoreLayers(Layer a, Layer b, bool ignore);
+    std::uint16_t layersMet(Layer layer) const { return layersMet_[layer.index]; }
+
+    void syncColliders();
+    void beginFrame();
+    void step(float seconds);
+    void interpolate();
+
+    /// The sub-steps over which a joint's force is measured just now.
+    const SubSteps& forceWindow() const { return contacts.currentHit() ? *contacts.currentHit() : lastStep_; }
+    double solverSeconds() const { return std::chrono::duration<double>(solverTime_).count(); }
+
+    Roster<Rig> rigs;
+    Roster<ColliderProxy> colliders;
+    Roster<Joint> joints;
+    Contacts contacts;
+    Triggers triggers;
+
+private:
+    void solve(float seconds);
+    void recoverDiverged();
+    void show(float progress);
+
+    b2World box2d_{b2Vec2_zero};
+    Rig ground_{box2d_};
+    std::array<std::uint16_t, Layer::kMost> layersMet_;
+    std::uint32_t lastSerial_ = 0;
+    float frameSeconds_ = 0;
+    float subStepSeconds_ = 0;
+    SubSteps lastStep_;
+    std::chrono::steady_clock::duration solverTime_{};
+};
+
+inline Simulation& simulation() {
+    return Simulation::current();
+}
+
+}  // namespace crumple

@@ -1,0 +1,98 @@
+#include "engine/physics/triggers.h"
+
+#include "engine/physics/collider_proxy.h"
+#include "engine/physics/contacts.h"
+
+namespace crumple {
+namespace {
+
+/// A fast pair is also tested this far apart along its way, so that neither slips through the other.
+constexpr float kStride = 0.2f;
+constexpr float kMostStrides = 16;
+
+bool overlapAt(float t, const ColliderProxy& a, const ColliderProxy& b) {
+    return a.built().overlaps(a.rig()->sweep(t).transform(), b.built(), b.rig()->sweep(t).transform());
+}
+
+bool crossedOnTheWay(const ColliderProxy& a, const ColliderProxy& b) {
+    const auto apart = [&](float t) { return a.rig()->sweep(t).position - b.rig()->sweep(t).position; };
+    const float strides = std::min(std::ceil(distance(apart(0), apart(1)) / kStride), kMostStrides);
+    for (float i = 1; i < strides; ++i) {
+        if (overlapAt(i / strides, a, b)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+/// Tests one stirred collider against those that the two trees find near it.
+class Triggers::Search final : public b2QueryCallback {
+public:
+    Search(const b2DynamicTree& tree, Contacts& contacts, ColliderProxy& own)
+        : tree_(tree), contacts_(contacts), own_(own) {}
+
+    bool QueryCallback(int node) {
+        auto& trigger = *static_cast<ColliderProxy*>(tree_.GetUserData(node));
+        // Two stirred triggers find each other, and once is enough.
+        if (!own_.isTrigger() || !trigger.stirred_ || own_.serial() < trigger.serial()) test(trigger);
+        return true;
+    }
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        // A stirred solid does its own search.
+        if (auto& solid = ownerOf<ColliderProxy>(*fixture); !solid.stirred_) test(solid);
+        return true;
+    }
+
+private:
+    void test(ColliderProxy& other) {
+        if (std::exchange(last_, &other) == &other || !own_.notices(other)) return;
+        if (overlapAt(1, own_, other)) {
+            contacts_.noteOverlap(own_, other, true);
+        } else if (!contacts_.knows(own_, other) && crossedOnTheWay(own_, other)) {
+            contacts_.noteOverlap(own_, other, false);
+        }
+    }
+
+    const b2DynamicTree& tree_;
+    Contacts& contacts_;
+    ColliderProxy& own_;
+    const ColliderProxy* last_ = nullptr;
+};
+
+void Triggers::add(ColliderProxy& trigger) {
+    trigger.triggerNode_ = tree_.CreateProxy(trigger.built().bounds(trigger.rig()->box2d().GetTransform()), &trigger);
+}
+
+void Triggers::remove(ColliderProxy& collider) {
+    if (collider.triggerNode_ != b2_nullNode) tree_.DestroyProxy(std::exchange(collider.triggerNode_, b2_nullNode));
+}
+
+void Triggers::stir(ColliderProxy& collider) {
+    if (!std::exchange(collider.stirred_, true)) stirred_.push_back(&collider);
+}
+
+bool Triggers::isStirred(const ColliderProxy& collider) {
+    return collider.stirred_;
+}
+
+void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
+    contacts.doubtStirredOverlaps();
+    for (ColliderProxy* collider : stirred_) {
+        const Rig& rig = *collider->rig();
+        b2AABB& swept = collider->sweptBounds_;
+        swept = collider->built().bounds(rig.box2d().GetTransform());
+        const b2Vec2 back = toBox2d(rig.sweep(0).position - rig.sweep(1).position);
+        swept.Combine({swept.lowerBound + back, swept.upperBound + back});
+        if (collider->triggerNode_ != b2_nullNode) tree_.MoveProxy(collider->triggerNode_, swept, -0.5f * back);
+    }
+    for (ColliderProxy* collider : stirred_) {
+        Search search(tree_, contacts, *collider);
+        tree_.Query(&search, collider->sweptBounds_);
+        if (collider->isTrigger()) solids.QueryAABB(&search, collider->sweptBounds_);
+    }
+    for (ColliderProxy* collider : stirred_) collider->stirred_ = false;
+    stirred_.clear();
+}
+
+}  // namespace crumple

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/box2d.h"
+
+namespace crumple {
+
+class ColliderProxy;
+class Contacts;
+
+/// Finds what overlaps each trigger. Box2D's own sensors overlook sleeping bodies, and any pair without a dynamic one.
+/// Only the colliders that have been *stirred*, by moving or changing, are looked at: any other overlap still holds.
+class Triggers {
+public:
+    void add(ColliderProxy& trigger);
+    void remove(ColliderProxy& collider);
+
+    void stir(ColliderProxy& collider);
+    static bool isStirred(const ColliderProxy& collider);
+    /// Reports the overlaps, anywhere along the last step, of the colliders stirred since the last call.
+    void findOverlaps(const b2World& solids, Contacts& contacts);
+
+private:
+    class Search;
+
+    b2DynamicTree tree_;
+    std::vector<ColliderProxy*> stirred_;
+};
+
+}  // namespace crumple

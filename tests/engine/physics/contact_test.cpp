@@ -1,0 +1,110 @@
+#include "engine/physics/physics_test.h"
+
+namespace crumple {
+namespace {
+
+using testing::ElementsAre;
+using Contact = PhysicsTest;
+
+TEST_F(Contact, ReachesBothObjectsAndTheBodyEvenWhenDisabled) {
+    auto& floor = spawnFloor().add<ContactLog>();
+    Object& crate = spawn("{position: [0, 0.6], Body: {}, children: [{name: Lid, BoxCollider: {}}]}");
+    auto& body = crate.add<ContactLog>();
+    auto& lid = crate.child(0).add<ContactLog>();
+    body.setEnabled(false);
+    body.onHit = [](const Collision& hit) {
+        EXPECT_NEAR(hit.normal.y, 1, 1e-3);
+        EXPECT_NEAR(hit.relativeVelocity.y, 10, 0.5);
+        EXPECT_NEAR(hit.point.y, 0, 0.05);
+    };
+    crate.get<Body>().setVelocity({0, -10});
+    runSeconds(0.3f);
+    EXPECT_TRUE(crate.get<Body>().isTouching(LayerMask::of({"Default"})));
+    EXPECT_FALSE(crate.get<Body>().isTouching(LayerMask::of({"Player"})));
+
+    crate.child(0).get<BoxCollider>().size.x = 2;
+    runSeconds(0.3f);
+    crate.get<Body>().setVelocity({0, 10});
+    runSeconds(0.2f);
+    EXPECT_THAT(floor.events, ElementsAre("hit Lid", "part Lid"));
+    EXPECT_THAT(body.events, ElementsAre("hit Floor", "part Floor"));
+    EXPECT_EQ(lid.events, body.events);
+    EXPECT_GT(body.stays, 10);
+}
+
+TEST_F(Contact, ACallbackMayTakeAnythingAway) {
+    const std::function<void(const Collision&)> removals[] = {
+        [](const Collision& hit) { hit.own.object().destroy(); },
+        [](const Collision& hit) { hit.own.object().setActive(false); },
+        [](const Collision& hit) { hit.own.destroy(); },
+        [](const Collision& hit) {
+            hit.own.body()->destroy();
+            hit.own.object().setParent(&hit.other.object());
+        },
+    };
+    for (const auto& removal : removals) {
+        Object& crate = spawnCrate();
+        crate.add<ContactLog>().onHit = removal;
+        auto& floor = spawnFloor().add<ContactLog>();
+        runSeconds(0.3f);
+        EXPECT_THAT(floor.events, ElementsAre("hit Crate", "part Crate"));
+        world().clear();
+        EXPECT_EQ(physics().bodyCount(), 0u);
+    }
+}
+
+TEST_F(Contact, AStuckArrowRidesOnTheBodyItHit) {
+    Object& target = spawn("{Body: {gravityScale: 0}, BoxCollider: {}}");
+    Object& arrow = spawn("{position: [-3, 0], Body: {gravityScale: 0}, BoxCollider: {size: [1, 0.1]}}");
+    arrow.get<Body>().setVelocity({20, 0});
+    arrow.add<ContactLog>().onHit = [&](const Collision&) {
+        arrow.get<Body>().destroy();
+        arrow.setParent(&target);
+    };
+    runSeconds(1);
+    EXPECT_EQ(target.get<Body>().colliders().size(), 2u);
+    EXPECT_GT(target.position().x, 5);
+    EXPECT_NEAR(arrow.localPosition().x, -1, 0.1);
+}
+
+TEST_F(Contact, AFastShotMeetsThinSceneryAndSleepingBodies) {
+    spawnFloor();
+    spawnCrate();
+    spawn("{name: Wall, position: [5, 1], BoxCollider: {size: [0.1, 2]}}");
+    runSeconds(2);
+    for (const char* body : {"~", "{type: kinematic}", "{gravityScale: 0}"}) {
+        for (int start = 0; start < 6; ++start) {
+            SCOPED_TRACE(fmt::format("{} {}", body, start));
+            Object& ball = spawn(fmt::format("{{Body: {}, CircleCollider: {{radius: 0.15, trigger: true}}}}", body));
+            ball.setPosition({-5 - 0.3f * start, 0.5f});
+            auto& log = ball.add<ContactLog>();
+            slide(ball, {50, 0}, 21);
+            EXPECT_THAT(log.events, ElementsAre("enter Crate", "exit Crate", "enter Wall", "exit Wall"));
+            ball.destroy();
+        }
+    }
+}
+
+TEST_F(Contact, TriggersStayOnSleepingBodiesAndFollowTheirFilters) {
+    spawnFloor();
+    auto& zone = spawn("{name: Zone, BoxCollider: {size: 4, trigger: true}}").add<ContactLog>();
+    Object& crate = spawn(R"({name: Crate, layer: Player, position: [0, 0.52], Body: {}, BoxCollider: {}, children: [
+        {name: Feeler, layer: Player, CircleCollider: {radius: 1, trigger: true, solidsOnly: true}},
+        {name: Magnet, layer: Player, position: [0, 1.5], CircleCollider: {trigger: true}}]})");
+    auto& feeler = crate.child(0).add<ContactLog>();
+    runSeconds(2);
+    feeler.stays = 0;
+    runSeconds(1);
+    EXPECT_NEAR(feeler.stays, 50, 1);
+    EXPECT_THAT(feeler.events, ElementsAre("enter Floor"));
+    EXPECT_THAT(zone.events, ElementsAre("enter Crate", "enter Magnet"));
+
+    zone.events.clear();
+    physics().ignoreLayers(Layer::named("Player"), Layer{}, true);
+    runSeconds(0.5f);
+    EXPECT_THAT(zone.events, ElementsAre("exit Crate", "exit Magnet"));
+    EXPECT_LT(crate.position().y, -1) << "it wakes and falls through the floor";
+}
+
+}  // namespace
+}  // namespace crumple
