@@ -28,7 +28,7 @@ void Animator::Event::describe(Schema<Event>& schema) {
 }
 
 void Animator::describe(Schema<Animator>& schema) {
-    schema.compound("rig", &Animator::rig_);
+    schema.compound("puppet", &Animator::puppet_);
     schema.field("events", &Animator::events_);
     schema.check([](const Animator& animator) { return animator.findProblem(); });
     schema.action("setTrigger", &Animator::setTrigger);
@@ -112,9 +112,9 @@ void Animator::beginState() {
     stop_ = findStopAfter(-1);
     world().roster<Animator>().join(*this, seat_);
 
-    if (std::exchange(rewindDue_, false)) rig_.rewind(object());
-    rig_.beginState();
-    rig_.pose(state(), 0);
+    if (std::exchange(rewindDue_, false)) puppet_.rewind(object());
+    puppet_.beginState();
+    puppet_.pose(state(), 0);
 }
 
 void Animator::advance(double seconds) {
@@ -123,7 +123,7 @@ void Animator::advance(double seconds) {
         const Machine::State& playing = state();
         if (time_ + seconds < stop_) {
             time_ += seconds;
-            return rig_.pose(playing, static_cast<float>(time_));
+            return puppet_.pose(playing, static_cast<float>(time_));
         }
         seconds -= stop_ - time_;
         time_ = stop_;
@@ -145,7 +145,7 @@ void Animator::reachStop() {
     // so that what they set stays.
     const Machine::State& playing = state();
     const float now = std::exchange(stop_, findStopAfter(stop_));
-    rig_.pose(playing, now);
+    puppet_.pose(playing, now);
     for (const Event& event : events_) {
         if (timeOf(event, playing) == now) callAll(event.call, object());
     }

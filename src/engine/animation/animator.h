@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/animation/rig.h"
+#include "engine/animation/puppet.h"
 #include "engine/scene/call.h"
 
 namespace crumple {
@@ -26,7 +26,7 @@ public:
     void play(const std::string& state);
     bool inState(std::string_view state) const;
 
-    const Machine& machine() const { return rig_.machine(); }
+    const Machine& machine() const { return puppet_.machine(); }
 
 private:
     struct Event {
@@ -52,7 +52,7 @@ private:
     float findStopAfter(float time) const;
     std::optional<float> timeOf(const Event& event, const Machine::State& state) const;
 
-    Rig rig_;
+    Puppet puppet_;
     std::vector<Event> events_;
 
     const Machine::State* state_ = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/animation/rig.h"
+#include "engine/animation/puppet.h"
 
 #include "engine/scene/references.h"
 
@@ -11,7 +11,7 @@ Sample sampleTrack(const Machine::Track& track, float time, Sample atEntry) {
 
 }  // namespace
 
-void Rig::rewind(Object& root) {
+void Puppet::rewind(Object& root) {
     if (channels_.empty()) bind(root);
     const std::vector<Machine::Track>& tracks = machine_->states.front().tracks;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
@@ -21,21 +21,21 @@ void Rig::rewind(Object& root) {
     }
 }
 
-void Rig::beginState() {
+void Puppet::beginState() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         noticeOutsideChange(i);
         channels_[i].atEntry = channels_[i].animated;
     }
 }
 
-void Rig::pose(const Machine::State& state, float time) {
+void Puppet::pose(const Machine::State& state, float time) {
     for (const Machine::Track& track : state.tracks) {
         noticeOutsideChange(track.property);
         write(track.property, sampleTrack(track, time, channels_[track.property].atEntry));
     }
 }
 
-void Rig::bind(Object& root) {
+void Puppet::bind(Object& root) {
     channels_.resize(machine_->properties.size());
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         Channel& channel = channels_[i];
@@ -44,7 +44,7 @@ void Rig::bind(Object& root) {
     }
 }
 
-void Rig::noticeOutsideChange(std::size_t index) {
+void Puppet::noticeOutsideChange(std::size_t index) {
     Channel& channel = channels_[index];
     const Property& property = machine_->properties[index];
     if (!channel.holder) return;
@@ -54,7 +54,7 @@ void Rig::noticeOutsideChange(std::size_t index) {
     if (property.mix() == Property::Mix::replace) channel.animated = present;
 }
 
-void Rig::write(std::size_t index, Sample animated) {
+void Puppet::write(std::size_t index, Sample animated) {
     Channel& channel = channels_[index];
     const Property& property = machine_->properties[index];
     channel.animated = animated;
@@ -66,19 +66,19 @@ void Rig::write(std::size_t index, Sample animated) {
     if (channel.holder) property.set(*channel.holder, channel.written);
 }
 
-Sample Rig::neutral(std::size_t index) const {
+Sample Puppet::neutral(std::size_t index) const {
     const Property::Mix mix = machine_->properties[index].mix();
     return mix == Property::Mix::replace ? channels_[index].rest : Sample(mix == Property::Mix::add ? 0 : 1);
 }
 
-Rig Codec<Rig>::assemble(std::span<const Value> layers) {
-    Rig rig;
-    rig.machine_ = std::make_shared<Machine>(layers);
-    return rig;
+Puppet Codec<Puppet>::assemble(std::span<const Value> layers) {
+    Puppet puppet;
+    puppet.machine_ = std::make_shared<Machine>(layers);
+    return puppet;
 }
 
-void Codec<Rig>::remap(Rig& rig, const Twins& twins) {
-    for (Rig::Channel& channel : rig.channels_) channel.holder = twins.of(channel.holder.get());
+void Codec<Puppet>::remap(Puppet& puppet, const Twins& twins) {
+    for (Puppet::Channel& channel : puppet.channels_) channel.holder = twins.of(channel.holder.get());
 }
 
 }  // namespace crumple

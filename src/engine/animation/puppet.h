@@ -10,7 +10,7 @@ namespace crumple {
 
 /// A machine's properties as they are on one object. It remembers how each is at rest, which is however content or code
 /// last set it, so that relative tracks neither undo nor pile up on what others do.
-class Rig {
+class Puppet {
 public:
     const Machine& machine() const { return *machine_; }
 
@@ -21,7 +21,7 @@ public:
     void pose(const Machine::State& state, float time);
 
 private:
-    friend struct Codec<Rig>;
+    friend struct Codec<Puppet>;
 
     struct Channel {
         Ref<Referable> holder;
@@ -41,12 +41,12 @@ private:
 };
 
 template <>
-struct Codec<Rig> {
+struct Codec<Puppet> {
     static constexpr std::array<std::string_view, 6> kKeys{"use", "with", "states", "start", "pace", "ignore"};
 
-    static Rig assemble(std::span<const Value> layers);
-    static Rig read(const Value& value) { return assemble({&value, 1}); }
-    static void remap(Rig& rig, const Twins& twins);
+    static Puppet assemble(std::span<const Value> layers);
+    static Puppet read(const Value& value) { return assemble({&value, 1}); }
+    static void remap(Puppet& puppet, const Twins& twins);
 };
 
 }  // namespace crumple
