@@ -6,6 +6,12 @@
 #include "services/multiplayer/server_link.h"
 
 namespace crumple {
+namespace {
+
+/// In the background a scene load, and so the wait of the messages behind it, can last any time.
+constexpr std::size_t kMostHeldMessages = 10'000;
+
+}  // namespace
 
 RoomClient::RoomClient(Options options) : options_(std::move(options)) {}
 RoomClient::~RoomClient() = default;
@@ -18,7 +24,7 @@ void RoomClient::update() {
                 if (inRoom()) snapshotReceived(snapshot);
             }};
         options_.lockstep ? link_->settle(listener) : link_->poll(listener);
-        if (const auto cause = link_->end()) {
+        if (const auto cause = inbox_.size() > kMostHeldMessages ? DisconnectCause::lost : link_->end()) {
             link_.reset();
             inbox_.push_back([this, cause] {
                 logWarning("offline: {}", describe(*cause));
