@@ -28,6 +28,8 @@ public:
     /// A sixtieth of a second. The first frame launches the game, so preferences set before it count as saved ones.
     void runFrame(const std::function<void()>& draw = {});
     bool launched() const { return services_ != nullptr; }
+    /// Only once it has been launched.
+    Services& services() { return *services_; }
 
     /// In the background the world stands still, and only the services go on.
     void setInBackground(bool away);

@@ -15,6 +15,10 @@ struct AppOptions {
     std::uint64_t seed = 1;
     int width = 1280;
     int height = 720;
+    /// For a test: an embedded server of its own on free ports, and no notification is ever shown.
+    bool isolated = false;
+    /// Frames do not take real time, so they wait for the network, and the date moves with them from a fixed one.
+    bool virtualClock = false;
 };
 
 /// An option makes no sense.

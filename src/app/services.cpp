@@ -4,9 +4,10 @@
 
 namespace crumple {
 
-Services::Services(const AppOptions& /*options*/) {}
+Services::Services(const AppOptions& options) : online(options) {}
 
 void Services::update() {
+    online.update();
     adverts().update();
 }
 

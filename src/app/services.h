@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
+#include "app/online_services.h"
 
 namespace crumple {
 
@@ -12,6 +13,8 @@ public:
 
     /// Delivers what has come in from outside, at the start of each frame and also in the background.
     void update();
+
+    OnlineServices online;
 };
 
 }  // namespace crumple
