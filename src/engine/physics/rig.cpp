@@ -92,22 +92,24 @@ void Rig::applySettings() {
 }
 
 void Rig::applyOrders(float seconds) {
+    const auto& orders = body_->orders_;
     Vec2 velocity = body_->velocity_;
-    float spin = body_->fixedRotation ? 0 : toRadians(body_->angularVelocity_);
-    if (const auto& orders = body_->orders_) {
-        const Vec2 centre = fromBox2d(box2d_->GetWorldCenter()) - pose_.position;
-        const auto twist = [](float amount) { return limited(amount, -kStrongest, kStrongest); };
-        if (orders->position) velocity = (*orders->position - pose_.position) / seconds;
-        if (orders->rotation) spin = pose_.turnTo({{}, toRadians(*orders->rotation)}) / seconds;
-        box2d_->SetAngularVelocity(twist(spin));
-        box2d_->ApplyAngularImpulse(twist(orders->impulses.about(centre)), true);
-        spin = box2d_->GetAngularVelocity();
-        box2d_->ApplyForceToCenter(toBox2d(limited(orders->force, kStrongest)), true);
-        box2d_->ApplyTorque(twist(orders->torque + orders->forces.about(centre)), true);
+    float spin = body_->fixedRotation ? 0 : body_->angularVelocity_;
+    if (orders && orders->position) velocity = (*orders->position - pose_.position) / seconds;
+    if (orders && orders->rotation) spin = angleBetween(toDegrees(pose_.angle), *orders->rotation) / seconds;
+    // Setting a velocity, even the one it has, keeps a body from ever falling asleep.
+    if (velocity != fromBox2d(box2d_->GetLinearVelocity())) {
+        box2d_->SetLinearVelocity(toBox2d(limited(velocity, kFarthest)));
     }
-    // Zero leaves a sleeping body asleep.
-    box2d_->SetLinearVelocity(toBox2d(limited(velocity, kFarthest)));
-    box2d_->SetAngularVelocity(limited(spin, -kFarthest, kFarthest));
+    if (spin != toDegrees(box2d_->GetAngularVelocity())) {
+        box2d_->SetAngularVelocity(limited(toRadians(spin), -kFarthest, kFarthest));
+    }
+    if (!orders) return;
+
+    const Vec2 centre = fromBox2d(box2d_->GetWorldCenter()) - pose_.position;
+    box2d_->ApplyForceToCenter(toBox2d(limited(orders->force, kStrongest)), true);
+    box2d_->ApplyTorque(limited(orders->torque + orders->forces.about(centre), -kStrongest, kStrongest), true);
+    box2d_->ApplyAngularImpulse(limited(orders->impulses.about(centre), -kStrongest, kStrongest), true);
 }
 
 void Rig::beginStep(float seconds, float frameShare) {

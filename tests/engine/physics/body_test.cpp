@@ -37,6 +37,15 @@ TEST_F(Bodies, KeepTheirMassThroughChangesOfTypeAndShape) {
     EXPECT_NEAR(toRadians(body.angularVelocity()), 1, 1e-3);
 }
 
+TEST_F(Bodies, AMoveArrivesTheShortWayAndStops) {
+    Object& object = spawn("{Body: {gravityScale: 0}, BoxCollider: {}}");
+    object.get<Body>().moveRotation(-270);
+    object.get<Body>().movePosition({1, 0});
+    runSeconds(0.5f);
+    EXPECT_NEAR(object.rotation(), 90, 0.2);
+    EXPECT_NEAR(object.position().x, 1, 1e-3);
+}
+
 TEST_F(Bodies, AreDrawnAtAnEvenPaceEvenWhenNested) {
     Object& parent = spawn("{Body: {gravityScale: 0}, children: [{position: [0, 5], Body: {gravityScale: 0}}]}");
     parent.get<Body>().setVelocity({6, 0});

@@ -92,9 +92,11 @@ TEST_F(Contact, TriggersStayOnSleepingBodiesAndFollowTheirFilters) {
         {name: Feeler, layer: Player, CircleCollider: {radius: 1, trigger: true, solidsOnly: true}},
         {name: Magnet, layer: Player, position: [0, 1.5], CircleCollider: {trigger: true}}]})");
     auto& feeler = crate.child(0).add<ContactLog>();
+    auto& floor = findByName("Floor")->add<ContactLog>();
     runSeconds(2);
-    feeler.stays = 0;
+    feeler.stays = floor.stays = 0;
     runSeconds(1);
+    EXPECT_EQ(floor.stays, feeler.stays) << "the crate is asleep, so its solid contact is silent";
     EXPECT_NEAR(feeler.stays, 50, 1);
     EXPECT_THAT(feeler.events, ElementsAre("enter Floor"));
     EXPECT_THAT(zone.events, ElementsAre("enter Crate", "enter Magnet"));
