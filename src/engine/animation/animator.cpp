@@ -37,7 +37,7 @@ void Animator::describe(Schema<Animator>& schema) {
 }
 
 std::string Animator::findProblem() const {
-    for (const Property& property : machine().properties) {
+    for (const AnimatedProperty& property : machine().properties) {
         if (!property.existsOn(object())) return fmt::format("there is no '{}' to animate", property.name());
     }
     for (const Event& event : events_) {

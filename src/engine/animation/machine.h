@@ -56,7 +56,7 @@ struct Machine {
     /// Where a trigger or a change of a flag leads from `current`; null if nowhere.
     const State* follow(const State& current, Cause cause, std::string_view name) const;
 
-    std::vector<Property> properties;
+    std::vector<AnimatedProperty> properties;
     std::vector<State> states;
     const State* start = nullptr;
     Pace pace = Pace::real;

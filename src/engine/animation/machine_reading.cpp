@@ -48,9 +48,9 @@ const Machine::State* readStateName(const Machine& machine, const Value& name) {
 std::size_t readProperty(Machine& machine, const Value& tracks, const Value& track) {
     const Node name = (track.isMap() ? track : tracks).nodeWithText(track.key());
     const Value where(name, tracks.scope());
-    Property property(where.text(), where);
+    AnimatedProperty property(where.text(), where);
     for (std::size_t i = 0; i < machine.properties.size(); ++i) {
-        const Property& known = machine.properties[i];
+        const AnimatedProperty& known = machine.properties[i];
         if (!known.sharesStorageWith(property)) continue;
         if (known.mix() == property.mix()) return i;
         where.fail(fmt::format("'{}' and '{}' would fight; keep to one", known.name(), property.name()));
@@ -59,7 +59,7 @@ std::size_t readProperty(Machine& machine, const Value& tracks, const Value& tra
     return machine.properties.size() - 1;
 }
 
-auto readTrackKeys(const Value& track, const Property& property, float length, Ease ease) {
+auto readTrackKeys(const Value& track, const AnimatedProperty& property, float length, Ease ease) {
     using Keys = decltype(Machine::Track::keys);
     const auto readValue = [&](const Value& value) {
         return value ? std::optional(property.parse(value)) : std::nullopt;

@@ -26,7 +26,8 @@ F& fieldAt(Referable& holder, std::ptrdiff_t offset) {
 
 }  // namespace
 
-Property::Property(const std::string& name, const Value& where) : name_(name.substr(name.starts_with(':'))) {
+AnimatedProperty::AnimatedProperty(const std::string& name, const Value& where)
+    : name_(name.substr(name.starts_with(':'))) {
     struct OfObject {
         std::string_view name;
         Storage storage;
@@ -58,7 +59,7 @@ Property::Property(const std::string& name, const Value& where) : name_(name.sub
     }
 }
 
-void Property::findField(const std::string& name, const Value& where) {
+void AnimatedProperty::findField(const std::string& name, const Value& where) {
     const std::size_t dot = name.find('.');
     if (dot != std::string::npos) component_ = ComponentType::find(name.substr(0, dot));
     if (!component_) where.fail(fmt::format("unknown property '{}'", name));
@@ -82,30 +83,30 @@ void Property::findField(const std::string& name, const Value& where) {
     }
 }
 
-bool Property::sharesStorageWith(const Property& other) const {
+bool AnimatedProperty::sharesStorageWith(const AnimatedProperty& other) const {
     return path_ == other.path_ && storage_ == other.storage_ && component_ == other.component_ &&
            offset_ == other.offset_;
 }
 
-Sample Property::parse(const Value& value) const {
+Sample AnimatedProperty::parse(const Value& value) const {
     if (type_ == Type::vector) return pack(value.as<Vec2>());
     if (type_ == Type::color) return pack(value.as<Color>());
     return pack(isFlag() ? value.as<bool>() : value.as<float>());
 }
 
-bool Property::existsOn(const Object& root) const {
+bool AnimatedProperty::existsOn(const Object& root) const {
     const Object* object = path_.empty() ? &root : root.findChild(path_);
     return object && (!component_ || addsComponent_ || object->find(*component_));
 }
 
-Referable* Property::bind(Object& root) const {
+Referable* AnimatedProperty::bind(Object& root) const {
     Object* object = path_.empty() ? &root : root.findChild(path_);
     if (!object || !component_) return object;
     Component* component = object->find(*component_);
     return !component && addsComponent_ ? &object->add(*component_) : component;
 }
 
-Sample Property::get(Referable& holder) const {
+Sample AnimatedProperty::get(Referable& holder) const {
     switch (storage_) {
         case Storage::position: return pack(static_cast<Object&>(holder).localPosition());
         case Storage::rotation: return pack(static_cast<Object&>(holder).localRotation());
@@ -119,7 +120,7 @@ Sample Property::get(Referable& holder) const {
     return pack(isFlag() ? fieldAt<bool>(holder, offset_) : fieldAt<float>(holder, offset_));
 }
 
-void Property::set(Referable& holder, Sample value) const {
+void AnimatedProperty::set(Referable& holder, Sample value) const {
     switch (storage_) {
         case Storage::position: return static_cast<Object&>(holder).setLocalPosition(Vec2(value));
         case Storage::rotation: return static_cast<Object&>(holder).setLocalRotation(value.x);

@@ -15,18 +15,18 @@ class Referable;
 using Sample = glm::vec4;
 
 /// Something about an object, or a descendant, that an animation can change: "scale", "Box/Title:Text.color".
-class Property {
+class AnimatedProperty {
 public:
     /// How an animated value combines with the one that the property has at rest.
     enum class Mix { replace, add, multiply };
 
     /// Failures point at `where`.
-    Property(const std::string& name, const Value& where);
+    AnimatedProperty(const std::string& name, const Value& where);
 
     const std::string& name() const { return name_; }
     Mix mix() const { return mix_; }
     bool isFlag() const { return type_ == Type::flag; }
-    bool sharesStorageWith(const Property& other) const;
+    bool sharesStorageWith(const AnimatedProperty& other) const;
     Sample parse(const Value& value) const;
 
     /// Whether `bind` would succeed.

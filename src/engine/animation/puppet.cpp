@@ -46,29 +46,30 @@ void Puppet::bind(Object& root) {
 
 void Puppet::noticeOutsideChange(std::size_t index) {
     Channel& channel = channels_[index];
-    const Property& property = machine_->properties[index];
+    const AnimatedProperty& property = machine_->properties[index];
     if (!channel.holder) return;
     const Sample present = property.get(*channel.holder);
     if (present == channel.written) return;
     channel.rest = channel.written = present;
-    if (property.mix() == Property::Mix::replace) channel.animated = present;
+    if (property.mix() == AnimatedProperty::Mix::replace) channel.animated = present;
 }
 
 void Puppet::write(std::size_t index, Sample animated) {
     Channel& channel = channels_[index];
-    const Property& property = machine_->properties[index];
+    const AnimatedProperty& property = machine_->properties[index];
     channel.animated = animated;
     switch (property.mix()) {
-        case Property::Mix::replace: channel.written = animated; break;
-        case Property::Mix::add: channel.written = channel.rest + animated; break;
-        case Property::Mix::multiply: channel.written = channel.rest * animated; break;
+        case AnimatedProperty::Mix::replace: channel.written = animated; break;
+        case AnimatedProperty::Mix::add: channel.written = channel.rest + animated; break;
+        case AnimatedProperty::Mix::multiply: channel.written = channel.rest * animated; break;
     }
     if (channel.holder) property.set(*channel.holder, channel.written);
 }
 
 Sample Puppet::neutral(std::size_t index) const {
-    const Property::Mix mix = machine_->properties[index].mix();
-    return mix == Property::Mix::replace ? channels_[index].rest : Sample(mix == Property::Mix::add ? 0 : 1);
+    const AnimatedProperty::Mix mix = machine_->properties[index].mix();
+    return mix == AnimatedProperty::Mix::replace ? channels_[index].rest
+                                                 : Sample(mix == AnimatedProperty::Mix::add ? 0 : 1);
 }
 
 Puppet Codec<Puppet>::assemble(std::span<const Value> layers) {
