@@ -12,11 +12,11 @@ namespace {
 using namespace message;
 
 /// Counts the remote calls that reach it.
-class Puppet final : public Component {
+class Doll final : public Component {
 public:
-    static void describe(Schema<Puppet>& schema) {
-        schema.action("SetKineMatic", &Puppet::count);
-        schema.action("FinishResult", &Puppet::count);
+    static void describe(Schema<Doll>& schema) {
+        schema.action("SetKineMatic", &Doll::count);
+        schema.action("FinishResult", &Doll::count);
     }
     void count() { ++calls; }
 
@@ -26,23 +26,23 @@ public:
 private:
     void onCreated() override { mineWhenCreated = object().get<NetworkView>().isMine(); }
 };
-CRUMPLE_COMPONENT(Puppet);
+CRUMPLE_COMPONENT(Doll);
 
-class PuppetMaker final : public Component {
-    void start() override { multiplayer().spawn(Template("puppet")); }
+class DollMaker final : public Component {
+    void start() override { multiplayer().spawn(Template("doll")); }
 };
-CRUMPLE_COMPONENT(PuppetMaker);
+CRUMPLE_COMPONENT(DollMaker);
 
-/// The game has joined the room of a bare client, which has started a match with its own puppet and a map in it.
+/// The game has joined the room of a bare client, which has started a match with its own doll and a map in it.
 class MultiplayerTest : public EngineTest {
 protected:
-    static constexpr int kRivalsPuppet = objectId(1, 1);
+    static constexpr int kRivalsDoll = objectId(1, 1);
 
     void SetUp() override {
-        files.provide("multiplayer.yaml", "{scenes: [Duel], playerObjects: [puppet], roomObjects: [arena]}");
-        define("scenes/Duel", "PuppetMaker: {}");
+        files.provide("multiplayer.yaml", "{scenes: [Duel], playerObjects: [doll], roomObjects: [arena]}");
+        define("scenes/Duel", "DollMaker: {}");
         define("arena", "NetworkView: {}");
-        define("puppet", R"({NetworkView: {}, BodySync: {}, Puppet: {}, Body: {type: kinematic},
+        define("doll", R"({NetworkView: {}, BodySync: {}, Doll: {}, Body: {type: kinematic},
                              children: [{name: limb, position: [1, 0], Body: {type: kinematic}}]})");
         game.syncsScenes = true;
         rival.connect();
@@ -53,13 +53,13 @@ protected:
         game.joinRoom("room");
         play();
         rival.send(LoadScene{"Duel"});
-        rival.send(Spawn{kRivalsPuppet, "puppet", {{5, 0}}});
+        rival.send(Spawn{kRivalsDoll, "doll", {{5, 0}}});
         rival.send(Spawn{objectId(1, 2), "arena", {}, true});
         play(4);
-        const auto puppets = findComponents<Puppet>();
-        ASSERT_EQ(puppets.size(), 2);
-        own = puppets[0];
-        other = puppets[1];
+        const auto dolls = findComponents<Doll>();
+        ASSERT_EQ(dolls.size(), 2);
+        own = dolls[0];
+        other = dolls[1];
     }
 
     /// Each side hears in this frame what the rival sent before it.
@@ -76,8 +76,8 @@ protected:
     RoomClient::Options options{[this] { return ServerAddress{.port = server.port()}; }, true};
     RoomClient rival{options};
     Multiplayer game{options};
-    Ref<Puppet> own;
-    Ref<Puppet> other;
+    Ref<Doll> own;
+    Ref<Doll> other;
 };
 
 TEST_F(MultiplayerTest, TheOwnObjectComesFirstAndTheMapOutlivesTheMaster) {
@@ -100,7 +100,7 @@ TEST_F(MultiplayerTest, OnlyListedScenesAndTemplatesAndTimelyCallsAreAccepted) {
     rival.send(Spawn{objectId(1, 3), "../scenes/Duel"});
     rival.send(Spawn{objectId(1, 4), "arena"});
     rival.send(RemoteCall{ownId, "FinishResult"});
-    rival.send(RemoteCall{kRivalsPuppet, "SetKineMatic"});
+    rival.send(RemoteCall{kRivalsDoll, "SetKineMatic"});
     play();
     EXPECT_EQ(world().objectCount(), objects);
     EXPECT_EQ(own->calls, 0);
@@ -124,7 +124,7 @@ TEST_F(MultiplayerTest, BodiesFollowAcceptedSnapshotsAndAreSentInRealTime) {
     rival.snapshotReceived.connect([&](const Snapshot& snapshot) { sent += snapshot.bodyCount == 2; });
 
     for (int i = 0; i < 40; ++i) {
-        Snapshot snapshot{.object = kRivalsPuppet, .bodyCount = 2, .sentAt = i * Snapshot::kInterval};
+        Snapshot snapshot{.object = kRivalsDoll, .bodyCount = 2, .sentAt = i * Snapshot::kInterval};
         snapshot.bodies[0].pose = {{i < 30 ? 7 : 5000, 0}, 90};
         snapshot.bodies[1].pose = {{1, 0}};
         rival.send(snapshot);
@@ -140,7 +140,7 @@ TEST_F(MultiplayerTest, ADynamicCopyGoesWhereItsOwnerSaysAndNotWhereItWouldFall)
     float lastX = 0;
     for (int frame = 0; frame < 90; ++frame) {
         if (frame % 3 == 0) {
-            Snapshot snapshot{.object = kRivalsPuppet, .bodyCount = 2, .sentAt = frame / 60.0};
+            Snapshot snapshot{.object = kRivalsDoll, .bodyCount = 2, .sentAt = frame / 60.0};
             snapshot.bodies[0] = {{{frame / 10.0f, 3}}, {6, 0}};
             snapshot.bodies[1] = {{{1, 0}}, {6, 0}};
             rival.send(snapshot);
