@@ -10,8 +10,9 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
-# g++ 12 reports impossible overlaps inside std::string's own concatenation, hence no -Wrestrict.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-restrict -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# g++ 12 raises these inside std::string and std::optional, and for every glm vector that a loop takes by value.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-range-loop-construct)
 # A replay must give the same score wherever it runs, so multiplications and additions are never fused.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

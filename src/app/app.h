@@ -12,6 +12,7 @@
 #include "services/preferences/preferences.h"
 #include "services/settings/settings.h"
 #include "storage/folder_lock.h"
+#include "services/localization/localization.h"
 
 namespace crumple {
 
@@ -46,6 +47,7 @@ private:
     Platform platform_;
     Preferences preferences_;
     std::unique_ptr<PreferenceFile> preferenceFile_;
+    Localization localization_;
     Engine engine_;
     std::unique_ptr<Services> services_;
     bool inBackground_ = false;

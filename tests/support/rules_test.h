@@ -6,6 +6,7 @@
 #include "services/settings/settings.h"
 #include "storage/temporary_folder.h"
 #include "support/engine_test.h"
+#include "services/localization/localization.h"
 
 namespace crumple {
 
@@ -18,6 +19,7 @@ protected:
     TemporaryFolder folder;
     Settings defaultSettings;
     Preferences memory;
+    Localization language;
     Platform host{folder.path(), folder.path() + "/cache"};
     /// Reports when the test calls its `update`.
     ScriptedAdverts scriptedAdverts;

@@ -22,6 +22,11 @@ public:
     Vec2 up() const { return perpendicular(axis_); }
 
     Vec2 apply(Vec2 point) const { return position_ + rotated(point * scale_, axis_); }
+    /// The upright box around a box.
+    Bounds apply(const Bounds& box) const {
+        const Vec2 x = right() * (box.size().x * scale_.x), y = up() * (box.size().y * scale_.y);
+        return Bounds::around(apply(box.centre()), {std::abs(x.x) + std::abs(y.x), std::abs(x.y) + std::abs(y.y)});
+    }
     float applyAngle(float degrees) const { return rotation_ + handedness() * degrees; }
 
     /// The inverse of `apply`. An axis scaled to nothing has lost its coordinate, which reads as 0.

@@ -45,9 +45,13 @@ void checkObjectFiles(Findings& findings) {
             findings.attempt([&] { noteUses(content().node(files.back().file())); });
         }
     }
-    const auto standsAlone = [](const Template& file) { return mentionsOf(file).copied || !mentionsOf(file).used; };
-    for (auto next = files.end(); (next = std::ranges::find_if(files, standsAlone)) != files.end(); files.erase(next)) {
+    // Loading a file reveals more about the others, so those known to stand alone go first.
+    for (;;) {
+        auto next = std::ranges::find_if(files, [](const Template& file) { return mentionsOf(file).copied; });
+        if (next == files.end()) next = std::ranges::find_if(files, [](const Template& file) { return !mentionsOf(file).used; });
+        if (next == files.end()) return;
         findings.attempt([&] { Loader::load(*next); });
+        files.erase(next);
     }
 }
 

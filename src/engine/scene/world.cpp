@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/run_long.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/references.h"
 
@@ -11,6 +12,7 @@ void Placement::applyTo(Object& object) const {
 }
 
 World::World(std::uint64_t seed) : chance_(seed) {
+    RunLongValues::resetAll();
     root_.isWorldRoot_ = true;
     root_.active_ = true;
 }

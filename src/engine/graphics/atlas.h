@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/graphics/bitmap.h"
+
+namespace crumple {
+
+/// Packs pictures and glyphs into a few large pages, so that a frame takes a few draw calls. When the pages are full it
+/// starts afresh, and whoever holds a region finds it stale and adds the picture again.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+    /// Every page is white here, for shapes without a picture.
+    static constexpr float kWhiteTexel = 2.0f / kPageSize;
+
+    struct Region {
+        int generation = 0;
+        int page = 0;
+        Bounds uv;  ///< `min` is the top left.
+    };
+    /// Pixels, with premultiplied alpha, that the renderer has yet to copy into a page.
+    struct Upload {
+        int page, x, y;
+        Bitmap bitmap;
+    };
+
+    Atlas() { restart(); }
+
+    /// Call between frames.
+    void makeRoom();
+    bool holds(const Region& region) const { return region.generation == generation_; }
+    Region add(const Bitmap& bitmap);
+    std::vector<Upload> takeUploads();
+
+private:
+    struct Shelf {
+        int page, y, height, used;
+    };
+
+    void restart();
+    void openPage();
+    Shelf& shelfFor(int width, int height);
+
+    std::vector<Shelf> shelves_;
+    std::vector<Upload> uploads_;
+    int generation_ = 0;
+    int pages_ = 0;
+    int nextY_ = 0;
+};
+
+}  // namespace crumple

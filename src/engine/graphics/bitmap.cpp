@@ -1,0 +1,70 @@
+#include "engine/graphics/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace crumple {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+Stream streamOf(std::string_view bytes) { return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))); }
+
+std::optional<Bitmap> copyOf(Surface loaded) {
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, 4 * bitmap.width, bitmap.at(0, y));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::fromSvg(std::string_view svg, int width, int height) {
+    const Stream stream = streamOf(svg);
+    return stream ? copyOf(Surface(IMG_LoadSizedSVG_RW(stream.get(), width, height))) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::fromPng(std::string_view png) {
+    const Stream stream = streamOf(png);
+    return stream ? copyOf(Surface(IMG_LoadPNG_RW(stream.get()))) : std::nullopt;
+}
+
+std::string Bitmap::toPng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    // Twice the raw size holds any PNG, however badly it compresses.
+    std::string png(2 * pixels.size() + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    const bool encoded = surface &&
+                         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width,
+                                           SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+                         IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0;
+    if (!encoded) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+Bitmap Bitmap::shrunkTo(int newWidth) const {
+    if (newWidth >= width) return *this;
+    Bitmap small(newWidth, std::max(1, height * newWidth / width));
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            int sums[4] = {}, count = 0;
+            for (int fromY = y * height / small.height; fromY < (y + 1) * height / small.height; ++fromY) {
+                for (int fromX = x * width / small.width; fromX < (x + 1) * width / small.width; ++fromX, ++count) {
+                    for (int c = 0; c < 4; ++c) sums[c] += at(fromX, fromY)[c];
+                }
+            }
+            for (int c = 0; c < 4; ++c) small.at(x, y)[c] = static_cast<std::uint8_t>(sums[c] / count);
+        }
+    }
+    return small;
+}
+
+}  // namespace crumple

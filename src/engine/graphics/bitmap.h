@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crumple {
+
+/// Pixels in memory: four bytes each (red, green, blue, straight alpha), from the top row down.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t{4} * width * height) {}
+
+    /// Draws an SVG as large as fits the size.
+    static std::optional<Bitmap> fromSvg(std::string_view svg, int width, int height);
+    static std::optional<Bitmap> fromPng(std::string_view png);
+    /// Without alpha.
+    std::string toPng() const;
+    Bitmap shrunkTo(int newWidth) const;
+
+    std::uint8_t* at(int x, int y) { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
+    const std::uint8_t* at(int x, int y) const { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace crumple

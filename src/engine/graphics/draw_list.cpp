@@ -1,0 +1,181 @@
+#include "engine/graphics/draw_list.h"
+
+#include <glm/common.hpp>
+
+#include "engine/base/polygon.h"
+
+namespace crumple {
+namespace {
+
+constexpr float kFeather = 1;
+constexpr float kLongestMiter = 2;
+constexpr Color kGrey{0.72f, 0.71f, 0.69f};
+constexpr int kGlowSides = 24;
+
+std::array<Vec2, 4> cornersOf(const Bounds& box) {
+    return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
+}
+
+}  // namespace
+
+void DrawList::begin(Vec2 screenSize, float density) {
+    screenSize_ = screenSize;
+    density_ = density;
+    state = {.clip = {{}, screenSize}};
+    atlas.makeRoom();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void DrawList::place(const Transform& model) {
+    const Transform both = state.view * model;
+    const Vec2 flip(density_, -density_);
+    xAxis_ = both.right() * both.scale().x * flip;
+    yAxis_ = both.up() * both.scale().y * flip;
+    origin_ = (both.position() - Vec2(0, screenSize_.y)) * flip;
+}
+
+void DrawList::clipTo(const Bounds& box) {
+    const auto onScreen = [this](Vec2 p) {
+        return (origin_ + xAxis_ * p.x + yAxis_ * p.y) / Vec2(density_, -density_) + Vec2(0, screenSize_.y);
+    };
+    state.clip.min = glm::max(state.clip.min, onScreen(box.min));
+    state.clip.max = glm::max(state.clip.min, glm::min(state.clip.max, onScreen(box.max)));
+}
+
+Bounds DrawList::toTarget(const Bounds& box) const {
+    return {Vec2(box.min.x, screenSize_.y - box.max.y) * density_, Vec2(box.max.x, screenSize_.y - box.min.y) * density_};
+}
+
+void DrawList::quad(const Bounds& box, const Atlas::Region& region, Color color) {
+    if (color.a <= 0 || !project(cornersOf(box), 0)) return;
+    const int first = continueBatch(region.page);
+    const auto packed = pack(color);
+    const auto uvs = cornersOf(region.uv);
+    for (int i = 0; i < 4; ++i) vertices.push_back({projected_[i], packed, uvs[3 - i]});
+    addQuad(first, first + 1, first + 2, first + 3);
+}
+
+void DrawList::picture(const Picture& picture, const Bounds& box, Color color, Vec2 part) {
+    if (!picture || color.a <= 0 || !project(cornersOf(box), 0)) return;
+    const Vec2 magnification = glm::abs(box.size()) * Vec2(length(xAxis_), length(yAxis_)) / picture.size();
+    Atlas::Region region = picture.regionIn(atlas, std::max(magnification.x, magnification.y));
+    region.uv.max.x = blend(region.uv.min.x, region.uv.max.x, part.x);
+    region.uv.min.y = blend(region.uv.max.y, region.uv.min.y, part.y);
+    quad({box.min, box.min + box.size() * part}, region, color);
+}
+
+void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles) {
+    if (outline.size() < 3 || color.a <= 0 || !project(outline, kFeather)) return;
+    const int count = static_cast<int>(outline.size());
+    const int first = continueBatch(kAnyPage);
+    const auto packed = pack(color);
+    // The feather lies wholly outside, so that shapes which abut leave no seam.
+    const float outwards = signedArea(projected_) > 0 ? -kFeather : kFeather;
+    for (int i = 0; i < count; ++i) {
+        addPlain(projected_[i], packed);
+        addPlain(projected_[i] + miter(i, true) * outwards, {});
+        const int here = first + 2 * i, next = first + 2 * ((i + 1) % count);
+        addQuad(here, here + 1, next + 1, next);
+    }
+    for (const int corner : triangles) indices.push_back(first + 2 * corner);
+    for (int i = 2; triangles.empty() && i < count; ++i) indices.insert(indices.end(), {first, first + 2 * i - 2, first + 2 * i});
+}
+
+void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
+    if (box.size().x > 0 && box.size().y > 0) polygon(roundedOutline(box, radius), color);
+}
+
+std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) {
+    radius = std::clamp(std::min(box.size().x, box.size().y) / 2, 0.0f, std::max(radius, 0.0f));
+    const int steps = radius > 0 ? std::clamp(static_cast<int>(std::sqrt(radius * pixelsPerUnit()) * 1.3f), 2, 24) : 0;
+    const Vec2 turn = directionOf(90.0f / std::max(steps, 1));
+    const auto centres = cornersOf({box.min + radius, box.max - radius});
+    outline_.clear();
+    Vec2 spoke(radius, 0);
+    for (const Vec2 centre : {centres[1], centres[0], centres[3], centres[2]}) {
+        for (int i = 0; i <= steps; ++i) {
+            // The arcs of a circle or a capsule meet, and share that point.
+            const auto differs = [&](Vec2 other) { return distance(other, centre + spoke) > radius * 1e-3f; };
+            if (outline_.empty() || (differs(outline_.back()) && differs(outline_.front()))) outline_.push_back(centre + spoke);
+            if (i < steps) spoke = rotated(spoke, turn);
+        }
+    }
+    return outline_;
+}
+
+void DrawList::line(std::span<const Vec2> points, float width, Color color, bool closed) {
+    const float pixels = width * pixelsPerUnit();
+    if (points.size() < 2 || color.a <= 0 || !project(points, pixels + kFeather)) return;
+    const int count = static_cast<int>(points.size());
+    const int first = continueBatch(kAnyPage);
+    const auto packed = pack(color.withAlpha(color.a * std::min(pixels, 1.0f)));
+    const float core = std::max(pixels - kFeather, 0.0f) / 2;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 side = miter(i, closed);
+        addPlain(projected_[i] - side * (core + kFeather), {});
+        addPlain(projected_[i] - side * core, packed);
+        addPlain(projected_[i] + side * core, packed);
+        addPlain(projected_[i] + side * (core + kFeather), {});
+        if (!closed && i + 1 == count) break;
+        const int here = first + 4 * i, next = first + 4 * ((i + 1) % count);
+        for (int lane = 0; lane < 3; ++lane) addQuad(here + lane, here + lane + 1, next + lane + 1, next + lane);
+    }
+}
+
+void DrawList::glow(Vec2 centre, float radius, Color color) {
+    const float pixels = radius * pixelsPerUnit();
+    if (color.a <= 0 || !project({&centre, 1}, pixels)) return;
+    const int first = continueBatch(kAnyPage);
+    auto packed = pack(color);
+    packed[3] = 0;  // With premultiplied alpha, colour that covers nothing is added.
+    addPlain(projected_[0], packed);
+    for (int i = 0; i < kGlowSides; ++i) {
+        addPlain(projected_[0] + directionOf(360.0f * i / kGlowSides) * pixels, {});
+        indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % kGlowSides});
+    }
+}
+
+bool DrawList::project(std::span<const Vec2> points, float margin) {
+    projected_.clear();
+    for (const Vec2 point : points) projected_.push_back(origin_ + xAxis_ * point.x + yAxis_ * point.y);
+    Bounds covered{projected_[0], projected_[0]};
+    for (const Vec2 point : projected_) covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+    return pixelsPerUnit() > 0 && Bounds{covered.min - margin, covered.max + margin}.overlaps(toTarget(state.clip));
+}
+
+Vec2 DrawList::miter(std::size_t index, bool closed) const {
+    const std::size_t count = projected_.size();
+    const Vec2 here = projected_[index];
+    const Vec2 in = closed || index > 0 ? normalized(here - projected_[(index + count - 1) % count]) : Vec2{};
+    const Vec2 out = closed || index + 1 < count ? normalized(projected_[(index + 1) % count] - here) : Vec2{};
+    const Vec2 along = normalized(in + out);
+    return perpendicular(along) / std::max({dot(along, in), dot(along, out), 1 / kLongestMiter});
+}
+
+std::array<std::uint8_t, 4> DrawList::pack(Color color) const {
+    if (state.greyed) {
+        const float lightness = (color.r + color.g + color.b) / 3;
+        color = blend(Color{lightness, lightness, lightness}, kGrey, 0.5f).withAlpha(color.a);
+    }
+    const float alpha = clamp01(color.a * state.opacity);
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(clamp01(channel) * alpha * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+int DrawList::continueBatch(int page) {
+    if (page == kAnyPage) page = batches.empty() ? 0 : batches.back().page;
+    if (batches.empty() || batches.back().page != page || batches.back().clip != state.clip) {
+        batches.push_back({page, state.clip, static_cast<int>(indices.size())});
+    }
+    return static_cast<int>(vertices.size());
+}
+
+void DrawList::addPlain(Vec2 position, std::array<std::uint8_t, 4> color) {
+    vertices.push_back({position, color, Vec2(Atlas::kWhiteTexel)});
+}
+
+void DrawList::addQuad(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+
+}  // namespace crumple

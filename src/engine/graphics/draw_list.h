@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/base/color.h"
+#include "engine/base/transform.h"
+#include "engine/graphics/picture.h"
+
+namespace crumple {
+
+/// One frame as triangles, ready for the renderer. Making it needs no display. Shapes are given in the space of the last
+/// `place`, and get a feathered edge one pixel wide.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;                      ///< In pixels from the top left.
+        std::array<std::uint8_t, 4> color;  ///< Premultiplied.
+        Vec2 uv;
+    };
+    /// A run of indices that one call draws.
+    struct Batch {
+        int page;
+        Bounds clip;
+        int firstIndex;
+    };
+    /// Whoever changes this for a part of the frame puts it back afterwards.
+    struct State {
+        Transform view;  ///< From the world or the canvas to the screen.
+        Bounds clip;     ///< On the screen.
+        float opacity = 1;
+        bool greyed = false;
+    };
+
+    /// `density` is the pixels of the target to each pixel of the screen.
+    void begin(Vec2 screenSize, float density);
+    void place(const Transform& model);
+    /// Narrows the clip to a box of the placed space.
+    void clipTo(const Bounds& box);
+    /// Target pixels to a unit of the placed space.
+    float pixelsPerUnit() const { return std::max(length(xAxis_), length(yAxis_)); }
+
+    void quad(const Bounds& box, const Atlas::Region& region, Color color);
+    /// `part` is the fraction of the picture to show, from its bottom left.
+    void picture(const Picture& picture, const Bounds& box, Color color, Vec2 part = {1, 1});
+    /// Without `triangles` the outline must be convex.
+    void polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles = {});
+    void roundedRect(const Bounds& box, float radius, Color color);
+    void circle(Vec2 centre, float radius, Color color) { roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color); }
+    void line(std::span<const Vec2> points, float width, Color color, bool closed = false);
+    /// Valid until the next shape.
+    std::span<const Vec2> roundedOutline(const Bounds& box, float radius);
+    /// Adds light, most at the centre.
+    void glow(Vec2 centre, float radius, Color color);
+
+    State state;
+    Color background = kBlack;
+    Atlas atlas;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+
+    /// A box of the screen, in the pixels of the target.
+    Bounds toTarget(const Bounds& box) const;
+
+private:
+    static constexpr int kAnyPage = -1;
+
+    /// Puts the points in `projected_`. False if they are all out of sight.
+    bool project(std::span<const Vec2> points, float margin);
+    Vec2 miter(std::size_t index, bool closed) const;
+    std::array<std::uint8_t, 4> pack(Color color) const;
+    /// Returns the index of the next vertex.
+    int continueBatch(int page);
+    void addPlain(Vec2 position, std::array<std::uint8_t, 4> color);
+    void addQuad(int a, int b, int c, int d);
+
+    Vec2 screenSize_;
+    float density_ = 1;
+    Vec2 xAxis_, yAxis_, origin_;
+    std::vector<Vec2> projected_;
+    std::vector<Vec2> outline_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/draw_list.h"
+
+namespace crumple {
+
+/// Where draw lists are shown: a window on the desktop, or an unseen one that only takes screenshots. It keeps the
+/// screen's aspect however it is resized.
+class Window {
+public:
+    enum class Kind { desktop, offscreen };
+
+    /// Throws `std::runtime_error`, with a message for the player, if it cannot be opened.
+    Window(const std::string& title, Vec2 screenSize, Kind kind);
+    ~Window();
+
+    /// The window's pixels to each pixel of the screen.
+    float density() const;
+    /// The point of the screen at that fraction of the window, from its top left.
+    Vec2 toScreen(Vec2 fraction) const;
+    /// In the units of mouse events.
+    Vec2 size() const;
+
+    void render(DrawList& list);
+    /// What `render` drew; call it before `present`.
+    Bitmap read() const;
+    void present();
+
+private:
+    struct Native;
+
+    Vec2 pixelSize() const;
+    Bounds viewport() const;
+    void upload(Atlas& atlas);
+
+    Vec2 screenSize_;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,144 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
+#include "engine/graphics/draw_list.h"
+
+namespace crumple {
+namespace {
+
+constexpr float kLineHeight = 1.25f;
+/// Capitals are centred on their line when the baseline is this far below its middle.
+constexpr float kBaselineDrop = 0.38f;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestFraction = 0.1f;
+
+bool isArabic(char32_t c) { return c >= 0x600 && c <= 0x6ff; }
+bool isHangul(char32_t c) { return c >= 0xac00 && c <= 0xd7a3; }
+
+/// The characters from `begin` up to `end`.
+struct Row {
+    std::size_t begin, end;
+    float width;
+};
+
+class Wrapper {
+public:
+    Wrapper(const std::u32string& text, bool rightToLeft) : text_(text), advances_(text.size()), breaks_(text.size()) {
+        for (const auto& glyph : Fonts::shared().shape(text, rightToLeft)) advances_[glyph.character] += glyph.advance;
+        const std::vector<utf32_t> codes(text.begin(), text.end());
+        init_linebreak();
+        set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks_.data());
+    }
+
+    std::vector<Row> rows(float width) const {
+        std::vector<Row> rows;
+        for (std::size_t begin = 0; begin < text_.size();) {
+            std::size_t next = begin;
+            Row row{begin, begin, 0};
+            float reach = 0, inked = 0;
+            for (std::size_t i = begin, inkEnd = begin; i < text_.size(); ++i) {
+                reach += advances_[i];
+                if (text_[i] != ' ' && text_[i] != '\n') {
+                    inked = reach;
+                    inkEnd = i + 1;
+                }
+                if (inked > width && next > begin) break;
+                if (!mayBreakAfter(i)) continue;
+                row = {begin, inkEnd, inked};
+                next = i + 1;
+                if (text_[i] == '\n') break;
+            }
+            rows.push_back(row);
+            begin = next;
+        }
+        return rows;
+    }
+
+private:
+    bool mayBreakAfter(std::size_t i) const {
+        if (i + 1 == text_.size() || text_[i] == '\n') return true;
+        // The library would break inside Korean words and before small kana.
+        constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
+        if ((isHangul(text_[i]) && isHangul(text_[i + 1])) || kSmallKana.find(text_[i + 1]) != kSmallKana.npos) return false;
+        return breaks_[i] == LINEBREAK_ALLOWBREAK;
+    }
+
+    const std::u32string& text_;
+    std::vector<float> advances_;
+    std::vector<char> breaks_;
+};
+
+Vec2 extentOf(const std::vector<Row>& rows) {
+    return {std::ranges::max(rows, {}, &Row::width).width, (rows.size() - 1) * kLineHeight + 1};
+}
+
+}  // namespace
+
+StyledText::StyledText(std::string_view text, bool markup) {
+    constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+    std::vector<Color> open;
+    while (!text.empty()) {
+        const std::size_t tagEnd = text.find('>');
+        const auto color = markup && text.starts_with(kOpen) && tagEnd != text.npos
+                               ? Color::parse(text.substr(kOpen.size(), tagEnd - kOpen.size()))
+                               : std::nullopt;
+        if (color) {
+            open.push_back(*color);
+        } else if (text.starts_with(kClose) && !open.empty()) {
+            open.pop_back();
+        } else {
+            const std::string_view plain = text.substr(0, text.find('<', 1));
+            characters += decodeUtf8(plain);
+            colors.resize(characters.size(), open.empty() ? std::nullopt : std::optional(open.back()));
+            text.remove_prefix(plain.size());
+            continue;
+        }
+        text.remove_prefix(tagEnd + 1);
+    }
+}
+
+TextLayout::TextLayout(const Request& request) : size(request.size) {
+    const StyledText text(request.text, request.markup);
+    if (text.characters.empty()) return;
+    const bool rightToLeft = std::ranges::any_of(text.characters, isArabic);
+    const Wrapper wrapper(text.characters, rightToLeft);
+
+    std::vector<Row> rows;
+    for (;; size *= kShrinkStep) {
+        rows = wrapper.rows(request.wrap && request.box ? request.box->x / size : INFINITY);
+        extent = extentOf(rows) * size;
+        const bool fits = !request.box || (extent.x <= request.box->x && extent.y <= request.box->y);
+        if (fits || size <= request.size * kSmallestFraction) break;
+    }
+
+    const float room = request.box ? request.box->x : extent.x;
+    float baseline = ((rows.size() - 1) * kLineHeight / 2 - kBaselineDrop) * size;
+    for (const Row& row : rows) {
+        const float slack = room - row.width * size;
+        Vec2 pen(slack * static_cast<int>(request.align) / 2 - room / 2, baseline);
+        end = pen;
+        for (const auto& glyph : Fonts::shared().shape(text.characters.substr(row.begin, row.end - row.begin), rightToLeft)) {
+            const int character = static_cast<int>(row.begin) + glyph.character;
+            glyphs.push_back({glyph.font, glyph.glyph, character, pen + glyph.offset * size, text.colors[character]});
+            pen.x += glyph.advance * size;
+        }
+        if (!rightToLeft) end = pen;
+        baseline -= kLineHeight * size;
+    }
+}
+
+void TextLayout::draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters, float outline) const {
+    Fonts& fonts = Fonts::shared();
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.character >= visibleCharacters) continue;
+        const auto& [region, box] = fonts.image(list.atlas, glyph.font, glyph.id, size * list.pixelsPerUnit(), outline);
+        const Color shade = glyph.color && outline == 0 ? glyph.color->withAlpha(color.a) : color;
+        const Vec2 pen = centre + glyph.pen;
+        if (box.size().x > 0) list.quad({pen + box.min * size, pen + box.max * size}, region, shade);
+    }
+}
+
+}  // namespace crumple

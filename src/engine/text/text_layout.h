@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+#include <limits>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace crumple {
+
+class DrawList;
+
+enum class Align { left, centre, right };
+constexpr auto enumNames(Align) { return std::array{"left", "centre", "right"}; }
+
+/// The characters of a text in which `<color=#rrggbb>` and `</color>` may colour stretches.
+struct StyledText {
+    StyledText(std::string_view text, bool markup);
+
+    std::u32string characters;
+    std::vector<std::optional<Color>> colors;  ///< For each character.
+};
+
+/// A text shaped, wrapped and shrunk until it fits its box. A text with Arabic in it runs from right to left.
+struct TextLayout {
+    struct Request {
+        std::string text;
+        float size = 0;            ///< Of an em.
+        std::optional<Vec2> box;  ///< Without one, only line breaks limit it.
+        Align align = Align::centre;
+        bool wrap = false;
+        bool markup = false;
+
+        
+    };
+    struct Glyph {
+        int font;
+        unsigned id;
+        int character;  ///< Its place in reading order.
+        Vec2 pen;       ///< From the middle of the box.
+        std::optional<Color> color;
+    };
+
+    TextLayout() = default;
+    explicit TextLayout(const Request& request);
+
+    /// With an `outline`, in ems, it draws only the fattened shapes that go behind the text.
+    void draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters = std::numeric_limits<int>::max(), float outline = 0) const;
+
+    std::vector<Glyph> glyphs;
+    float size = 0;  ///< Of an em, after shrinking.
+    Vec2 extent;
+    Vec2 end;  ///< Where the next character would go.
+};
+
+}  // namespace crumple

@@ -1,0 +1,38 @@
+#include "engine/text/utf8.h"
+
+#include <utf8proc.h>
+
+namespace crumple {
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+        characters += used > 0 ? static_cast<char32_t>(character) : U'\ufffd';
+        text.remove_prefix(used > 0 ? used : 1);
+    }
+    return characters;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t character : text) {
+        utf8proc_uint8_t buffer[4];
+        bytes.append(buffer, buffer + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), buffer));
+    }
+    return bytes;
+}
+
+std::string printable(std::string_view text, std::size_t mostCharacters) {
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, [](char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CC; });
+    return encodeUtf8(characters.substr(0, mostCharacters));
+}
+
+std::string applyTyping(std::string_view text, int erased, std::string_view typed, std::size_t mostCharacters) {
+    const int kept = std::max(static_cast<int>(decodeUtf8(text).size()) - erased, 0);
+    return printable(printable(text, kept).append(typed), mostCharacters);
+}
+
+}  // namespace crumple

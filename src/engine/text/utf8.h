@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace crumple {
+
+/// Bytes that are not valid UTF-8 become the replacement character.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+/// The text without control characters, cut to at most that many characters.
+std::string printable(std::string_view text, std::size_t mostCharacters);
+/// The text after some backspaces and then some typing.
+std::string applyTyping(std::string_view text, int erased, std::string_view typed, std::size_t mostCharacters);
+
+}  // namespace crumple

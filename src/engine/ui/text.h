@@ -1,0 +1,36 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace crumple {
+
+/// A text that wraps and shrinks to fit its `Rect`; without one, as in the world, it is centred on its object.
+class Text final : public Graphic {
+public:
+    static void describe(Schema<Text>& schema);
+
+    /// Laid out when first needed after a change.
+    const TextLayout& layout();
+
+    std::string text;
+    float size = 24;
+    Align align = Align::centre;
+    bool wrap = false;
+    bool markup = false;  ///< Colour tags work. Never for what a player has typed.
+    float outline = 0;    ///< In ems.
+    Color outlineColor = kBlack;
+    bool caret = false;
+    /// For typing it out: the rest keep their place but are not drawn.
+    int visibleCharacters = std::numeric_limits<int>::max();
+
+private:
+    void drawGraphic(DrawList& list) override;
+
+    TextLayout::Request request;
+    TextLayout laidOut;
+};
+
+}  // namespace crumple
