@@ -2,8 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/widgets.h"
 
 namespace crumple {
 
@@ -11,7 +13,8 @@ Engine::Engine(const Options& options)
     : world_(options.seed),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>()),
-      physics_(std::make_unique<Physics>()) {}
+      physics_(std::make_unique<Physics>()),
+      widgets_(std::make_unique<Widgets>()) {}
 
 Engine::~Engine() {
     // Components may use any module as they go.
@@ -26,10 +29,13 @@ void Engine::advance(float realSeconds) {
     world_.runPhysicsSteps([this](float seconds) { physics_->step(seconds); });
     physics_->interpolate();
 
+    widgets_->update();
+    Gestures::update();
     world_.update();
     Animator::advanceAll();
 
     world_.lateUpdate();
+    widgets_->layOut();
 }
 
 void Engine::finishFrame(const std::function<void()>& beforeSceneLoad) {

@@ -8,6 +8,7 @@ namespace crumple {
 class Audio;
 class Input;
 class Physics;
+class Widgets;
 
 /// Owns the engine's modules and runs a frame through them in order. It needs a current `Content`, and no window and no
 /// sound card.
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Widgets> widgets_;
 };
 
 }  // namespace crumple

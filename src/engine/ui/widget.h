@@ -34,6 +34,8 @@ protected:
     /// Every frame in which it is held, the first and the last included.
     virtual void onTouchHeld(const Touch&) {}
     virtual void onTouchUp(Release) {}
+    /// While it has the focus.
+    virtual void onKeystroke(const Keystroke&) {}
     /// False once the finger has strayed too far to be holding it.
     virtual bool keeps(const Touch&) const { return true; }
     /// False for one that needs its drags, so that a scroll view around it leaves them alone.
