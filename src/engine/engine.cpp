@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/gesture.h"
+#include "engine/camera/follow_camera.h"
+#include "engine/camera/parallax.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/widgets.h"
@@ -36,6 +38,8 @@ void Engine::advance(float realSeconds) {
 
     world_.lateUpdate();
     widgets_->layOut();
+    FollowCamera::moveAll();
+    Parallax::moveAll();
 }
 
 void Engine::finishFrame(const std::function<void()>& beforeSceneLoad) {
