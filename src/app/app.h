@@ -7,12 +7,12 @@
 #include "app/app_options.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "services/localization/localization.h"
 #include "services/platform/platform.h"
 #include "services/preferences/preference_file.h"
 #include "services/preferences/preferences.h"
 #include "services/settings/settings.h"
 #include "storage/folder_lock.h"
-#include "services/localization/localization.h"
 
 namespace crumple {
 

@@ -2,9 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/input/gesture.h"
 #include "engine/camera/follow_camera.h"
 #include "engine/camera/parallax.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/widgets.h"
@@ -13,6 +15,8 @@ namespace crumple {
 
 Engine::Engine(const Options& options)
     : world_(options.seed),
+      screen_(std::make_unique<Screen>(options.screenSize)),
+      painter_(std::make_unique<Painter>()),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>()),
       physics_(std::make_unique<Physics>()),
@@ -40,6 +44,10 @@ void Engine::advance(float realSeconds) {
     widgets_->layOut();
     FollowCamera::moveAll();
     Parallax::moveAll();
+}
+
+void Engine::draw(DrawList& list, float density) {
+    painter_->paint(list, density);
 }
 
 void Engine::finishFrame(const std::function<void()>& beforeSceneLoad) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "services/adverts/scripted_adverts.h"
+#include "services/localization/localization.h"
 #include "services/platform/platform.h"
 #include "services/preferences/preferences.h"
 #include "services/settings/settings.h"
 #include "storage/temporary_folder.h"
 #include "support/engine_test.h"
-#include "services/localization/localization.h"
 
 namespace crumple {
 

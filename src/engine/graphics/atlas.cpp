@@ -30,10 +30,14 @@ Atlas::Region Atlas::add(const Bitmap& bitmap) {
     const int x = std::exchange(shelf.used, shelf.used + padded.width);
     uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
     const Vec2 corner(x + 1, shelf.y + 1);
-    return {generation_, shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}};
+    return {generation_,
+            shelf.page,
+            {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}};
 }
 
-std::vector<Atlas::Upload> Atlas::takeUploads() { return std::exchange(uploads_, {}); }
+std::vector<Atlas::Upload> Atlas::takeUploads() {
+    return std::exchange(uploads_, {});
+}
 
 void Atlas::restart() {
     // Unique across atlases, since pictures outlive them.

@@ -12,14 +12,17 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-Stream streamOf(std::string_view bytes) { return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))); }
+Stream streamOf(std::string_view bytes) {
+    return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
 
 std::optional<Bitmap> copyOf(Surface loaded) {
     const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface) return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, 4 * bitmap.width, bitmap.at(0, y));
+        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, 4 * bitmap.width,
+                    bitmap.at(0, y));
     }
     return bitmap;
 }

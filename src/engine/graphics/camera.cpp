@@ -17,6 +17,8 @@ Transform Camera::toScreen() const {
     return Transform(screen().size() / 2.0f - object().position() * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
 }
 
-Bounds Camera::view() const { return {screenToWorld({}), screenToWorld(screen().size())}; }
+Bounds Camera::view() const {
+    return {screenToWorld({}), screenToWorld(screen().size())};
+}
 
 }  // namespace crumple

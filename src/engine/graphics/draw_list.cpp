@@ -45,7 +45,8 @@ void DrawList::clipTo(const Bounds& box) {
 }
 
 Bounds DrawList::toTarget(const Bounds& box) const {
-    return {Vec2(box.min.x, screenSize_.y - box.max.y) * density_, Vec2(box.max.x, screenSize_.y - box.min.y) * density_};
+    return {Vec2(box.min.x, screenSize_.y - box.max.y) * density_,
+            Vec2(box.max.x, screenSize_.y - box.min.y) * density_};
 }
 
 void DrawList::quad(const Bounds& box, const Atlas::Region& region, Color color) {
@@ -80,7 +81,8 @@ void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<con
         addQuad(here, here + 1, next + 1, next);
     }
     for (const int corner : triangles) indices.push_back(first + 2 * corner);
-    for (int i = 2; triangles.empty() && i < count; ++i) indices.insert(indices.end(), {first, first + 2 * i - 2, first + 2 * i});
+    for (int i = 2; triangles.empty() && i < count; ++i)
+        indices.insert(indices.end(), {first, first + 2 * i - 2, first + 2 * i});
 }
 
 void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
@@ -98,7 +100,8 @@ std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) 
         for (int i = 0; i <= steps; ++i) {
             // The arcs of a circle or a capsule meet, and share that point.
             const auto differs = [&](Vec2 other) { return distance(other, centre + spoke) > radius * 1e-3f; };
-            if (outline_.empty() || (differs(outline_.back()) && differs(outline_.front()))) outline_.push_back(centre + spoke);
+            if (outline_.empty() || (differs(outline_.back()) && differs(outline_.front())))
+                outline_.push_back(centre + spoke);
             if (i < steps) spoke = rotated(spoke, turn);
         }
     }
@@ -160,7 +163,9 @@ std::array<std::uint8_t, 4> DrawList::pack(Color color) const {
         color = blend(Color{lightness, lightness, lightness}, kGrey, 0.5f).withAlpha(color.a);
     }
     const float alpha = clamp01(color.a * state.opacity);
-    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -176,6 +181,8 @@ void DrawList::addPlain(Vec2 position, std::array<std::uint8_t, 4> color) {
     vertices.push_back({position, color, Vec2(Atlas::kWhiteTexel)});
 }
 
-void DrawList::addQuad(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+void DrawList::addQuad(int a, int b, int c, int d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
 
 }  // namespace crumple

@@ -9,8 +9,8 @@
 
 namespace crumple {
 
-/// One frame as triangles, ready for the renderer. Making it needs no display. Shapes are given in the space of the last
-/// `place`, and get a feathered edge one pixel wide.
+/// One frame as triangles, ready for the renderer. Making it needs no display. Shapes are given in the space of the
+/// last `place`, and get a feathered edge one pixel wide.
 class DrawList {
 public:
     struct Vertex {
@@ -46,7 +46,9 @@ public:
     /// Without `triangles` the outline must be convex.
     void polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles = {});
     void roundedRect(const Bounds& box, float radius, Color color);
-    void circle(Vec2 centre, float radius, Color color) { roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color); }
+    void circle(Vec2 centre, float radius, Color color) {
+        roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color);
+    }
     void line(std::span<const Vec2> points, float width, Color color, bool closed = false);
     /// Valid until the next shape.
     std::span<const Vec2> roundedOutline(const Bounds& box, float radius);

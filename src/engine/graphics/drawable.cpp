@@ -19,7 +19,9 @@ void Drawable::onEnabled() {
     if (!object().findInParents<Overlay>()) world().roster<Drawable>().join(*this, seat_);
 }
 
-void Overlay::onEnabled() { world().roster<Overlay>().join(*this, seat_); }
+void Overlay::onEnabled() {
+    world().roster<Overlay>().join(*this, seat_);
+}
 
 void Painter::paint(DrawList& list, float density) {
     list.begin(screen().size(), density);

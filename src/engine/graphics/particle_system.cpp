@@ -6,7 +6,9 @@
 
 namespace crumple {
 
-float Range::draw() const { return least == most ? least : chance().real(least, most); }
+float Range::draw() const {
+    return least == most ? least : chance().real(least, most);
+}
 
 Range Codec<Range>::read(const Value& value) {
     const Vec2 ends = value.as<Vec2>();

@@ -14,7 +14,9 @@ namespace {
 constexpr float kSmallestRaster = 16;
 constexpr float kLargestRaster = 1024;
 
-std::string fileOf(const std::string& name) { return "art/" + name + ".svg"; }
+std::string fileOf(const std::string& name) {
+    return "art/" + name + ".svg";
+}
 
 float dimension(const std::string& file, std::string_view svg, std::string_view attribute) {
     const std::string_view tag = svg.substr(0, svg.find('>', svg.find("<svg")));
@@ -31,7 +33,8 @@ void checkFeatures(const std::string& file, const std::string& svg) {
         const int line = 1 + static_cast<int>(std::count(svg.begin(), svg.begin() + at, '\n'));
         throw ContentError(file, line, fmt::format("{} would not be drawn", what));
     };
-    for (const char* feature : {"<use", "<text", "<pattern", "<clipPath", "<mask", "<filter", "<image", "<style", "rgba("}) {
+    for (const char* feature :
+         {"<use", "<text", "<pattern", "<clipPath", "<mask", "<filter", "<image", "<style", "rgba("}) {
         if (const std::size_t at = svg.find(feature); at != std::string::npos) fail(at, feature);
     }
     for (const std::string_view paint : {"fill=\"", "stroke=\"", "stop-color=\""}) {
@@ -39,7 +42,8 @@ void checkFeatures(const std::string& file, const std::string& svg) {
             at += paint.size();
             const std::string value = svg.substr(at, svg.find('"', at) - at);
             const bool hex = value.starts_with('#') && (value.size() == 4 || value.size() == 7);
-            const bool gradient = value.starts_with("url(#") && svg.find("id=\"" + value.substr(5, value.size() - 6) + '"') < at;
+            const bool gradient =
+                value.starts_with("url(#") && svg.find("id=\"" + value.substr(5, value.size() - 6) + '"') < at;
             if (!hex && !gradient && value != "none") fail(at, "the paint '" + value + "'");
         }
     }
@@ -76,7 +80,8 @@ struct Picture::File {
     explicit File(const std::string& name) {
         source->file = fileOf(name);
         source->svg = content().read(source->file);
-        source->size = {dimension(source->file, source->svg, " width=\""), dimension(source->file, source->svg, " height=\"")};
+        source->size = {dimension(source->file, source->svg, " width=\""),
+                        dimension(source->file, source->svg, " height=\"")};
     }
     std::shared_ptr<Source> source = std::make_shared<Source>();
 };
@@ -88,7 +93,9 @@ Picture::Picture(Bitmap bitmap) : source_(std::make_shared<Source>()) {
     source_->bitmap = std::move(bitmap);
 }
 
-Vec2 Picture::size() const { return source_ ? source_->size : Vec2{}; }
+Vec2 Picture::size() const {
+    return source_ ? source_->size : Vec2{};
+}
 
 const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const {
     const float longest = std::max(source_->size.x, source_->size.y);
@@ -99,7 +106,9 @@ const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const 
     return region;
 }
 
-Bitmap Picture::rasterise() const { return source_->draw(1); }
+Bitmap Picture::rasterise() const {
+    return source_->draw(1);
+}
 
 Picture Codec<Picture>::read(const Value& value) {
     if (!value) return {};

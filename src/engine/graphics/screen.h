@@ -25,6 +25,8 @@ private:
     Vec2 size_;
 };
 
-inline Screen& screen() { return Screen::current(); }
+inline Screen& screen() {
+    return Screen::current();
+}
 
 }  // namespace crumple

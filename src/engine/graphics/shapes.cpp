@@ -52,6 +52,8 @@ void Light::describe(Schema<Light>& schema) {
     schema.field("range", &Light::range);
 }
 
-void Light::draw(DrawList& list) { list.glow({}, range, color.withAlpha(color.a * intensity)); }
+void Light::draw(DrawList& list) {
+    list.glow({}, range, color.withAlpha(color.a * intensity));
+}
 
 }  // namespace crumple

@@ -21,8 +21,12 @@ void Sprite::draw(DrawList& list) {
     list.picture(image, box, color);
 }
 
-Bounds Sprite::localBounds() const { return Bounds::around(offset, size.value_or(image.size() / kPixelsPerUnit)); }
+Bounds Sprite::localBounds() const {
+    return Bounds::around(offset, size.value_or(image.size() / kPixelsPerUnit));
+}
 
-Bounds Sprite::bounds() const { return object().transform().apply(localBounds()); }
+Bounds Sprite::bounds() const {
+    return object().transform().apply(localBounds());
+}
 
 }  // namespace crumple

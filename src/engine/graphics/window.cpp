@@ -8,7 +8,9 @@
 namespace crumple {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
@@ -30,7 +32,8 @@ struct Window::Native {
     std::vector<SDL_Texture*> pages;
 };
 
-Window::Window(const std::string& title, Vec2 screenSize, Kind kind) : screenSize_(screenSize), native_(std::make_unique<Native>()) {
+Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
+    : screenSize_(screenSize), native_(std::make_unique<Native>()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -48,8 +51,9 @@ Window::Window(const std::string& title, Vec2 screenSize, Kind kind) : screenSiz
     }
     if (!started) fail("cannot start drawing");
 
-    native_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(screenSize.x),
-                                       static_cast<int>(screenSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    native_->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(screenSize.x),
+                         static_cast<int>(screenSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!native_->window) fail("cannot open a window");
     native_->renderer = SDL_CreateRenderer(native_->window, -1, kind == Kind::desktop ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!native_->renderer) fail("cannot draw in the window");
@@ -87,14 +91,16 @@ void Window::render(DrawList& list) {
 
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
-        const int end = i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : static_cast<int>(list.indices.size());
+        const int end =
+            i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : static_cast<int>(list.indices.size());
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
         const DrawList::Vertex& first = list.vertices.front();
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(renderer, native_->pages[batch.page], &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              static_cast<int>(list.vertices.size()), &list.indices[batch.firstIndex], end - batch.firstIndex, sizeof(int));
+                              static_cast<int>(list.vertices.size()), &list.indices[batch.firstIndex],
+                              end - batch.firstIndex, sizeof(int));
     }
 }
 
@@ -108,7 +114,9 @@ Bitmap Window::read() const {
     return bitmap;
 }
 
-void Window::present() { SDL_RenderPresent(native_->renderer); }
+void Window::present() {
+    SDL_RenderPresent(native_->renderer);
+}
 
 Vec2 Window::pixelSize() const {
     int width = 1, height = 1;
@@ -116,7 +124,9 @@ Vec2 Window::pixelSize() const {
     return {width, height};
 }
 
-Bounds Window::viewport() const { return Bounds::around(pixelSize() / 2.0f, screenSize_ * density()); }
+Bounds Window::viewport() const {
+    return Bounds::around(pixelSize() / 2.0f, screenSize_ * density());
+}
 
 void Window::upload(Atlas& atlas) {
     const SDL_BlendMode premultiplied =
@@ -124,7 +134,8 @@ void Window::upload(Atlas& atlas) {
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     for (const auto& [page, x, y, bitmap] : atlas.takeUploads()) {
         if (page == std::ssize(native_->pages)) {
-            SDL_Texture* texture = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Atlas::kPageSize, Atlas::kPageSize);
+            SDL_Texture* texture = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                                     SDL_TEXTUREACCESS_STATIC, Atlas::kPageSize, Atlas::kPageSize);
             if (!texture || SDL_SetTextureBlendMode(texture, premultiplied) != 0) fail("the game needs OpenGL");
             native_->pages.push_back(texture);
         }

@@ -48,7 +48,8 @@ void checkObjectFiles(Findings& findings) {
     // Loading a file reveals more about the others, so those known to stand alone go first.
     for (;;) {
         auto next = std::ranges::find_if(files, [](const Template& file) { return mentionsOf(file).copied; });
-        if (next == files.end()) next = std::ranges::find_if(files, [](const Template& file) { return !mentionsOf(file).used; });
+        if (next == files.end())
+            next = std::ranges::find_if(files, [](const Template& file) { return !mentionsOf(file).used; });
         if (next == files.end()) return;
         findings.attempt([&] { Loader::load(*next); });
         files.erase(next);

@@ -23,7 +23,9 @@ int rasterSize(float pixelsPerEm) {
 
 }  // namespace
 
-Fonts& Fonts::shared() { return content().asset<Fonts>("engine.yaml"); }
+Fonts& Fonts::shared() {
+    return content().asset<Fonts>("engine.yaml");
+}
 
 Fonts::Fonts(const std::string& settingsFile) {
     ensure(FT_Init_FreeType(&library_) == 0, "FreeType does not start");
@@ -35,7 +37,9 @@ Fonts::Fonts(const std::string& settingsFile) {
     }
 }
 
-Fonts::~Fonts() { FT_Done_FreeType(library_); }
+Fonts::~Fonts() {
+    FT_Done_FreeType(library_);
+}
 
 std::vector<Fonts::Shaped> Fonts::shape(std::u32string_view line, bool rightToLeft) const {
     if (line.empty()) return {};
@@ -85,11 +89,13 @@ const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float p
         }
     }
     const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.height);
-    return image = {atlas.add(bitmap), {corner / Vec2(pixels), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(pixels)}};
+    return image = {atlas.add(bitmap),
+                    {corner / Vec2(pixels), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(pixels)}};
 }
 
 int Fonts::fontOf(char32_t character) const {
-    const auto found = std::ranges::find_if(fonts_, [&](const Font& font) { return FT_Get_Char_Index(font.face, character) != 0; });
+    const auto found =
+        std::ranges::find_if(fonts_, [&](const Font& font) { return FT_Get_Char_Index(font.face, character) != 0; });
     return found == fonts_.end() ? -1 : static_cast<int>(found - fonts_.begin());
 }
 

@@ -2,9 +2,9 @@
 
 #include <linebreak.h>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
-#include "engine/graphics/draw_list.h"
 
 namespace crumple {
 namespace {
@@ -15,8 +15,12 @@ constexpr float kBaselineDrop = 0.38f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestFraction = 0.1f;
 
-bool isArabic(char32_t c) { return c >= 0x600 && c <= 0x6ff; }
-bool isHangul(char32_t c) { return c >= 0xac00 && c <= 0xd7a3; }
+bool isArabic(char32_t c) {
+    return c >= 0x600 && c <= 0x6ff;
+}
+bool isHangul(char32_t c) {
+    return c >= 0xac00 && c <= 0xd7a3;
+}
 
 /// The characters from `begin` up to `end`.
 struct Row {
@@ -62,7 +66,8 @@ private:
         if (i + 1 == text_.size() || text_[i] == '\n') return true;
         // The library would break inside Korean words and before small kana.
         constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
-        if ((isHangul(text_[i]) && isHangul(text_[i + 1])) || kSmallKana.find(text_[i + 1]) != kSmallKana.npos) return false;
+        if ((isHangul(text_[i]) && isHangul(text_[i + 1])) || kSmallKana.find(text_[i + 1]) != kSmallKana.npos)
+            return false;
         return breaks_[i] == LINEBREAK_ALLOWBREAK;
     }
 
@@ -120,7 +125,8 @@ TextLayout::TextLayout(const Request& request) : size(request.size) {
         const float slack = room - row.width * size;
         Vec2 pen(slack * static_cast<int>(request.align) / 2 - room / 2, baseline);
         end = pen;
-        for (const auto& glyph : Fonts::shared().shape(text.characters.substr(row.begin, row.end - row.begin), rightToLeft)) {
+        for (const auto& glyph :
+             Fonts::shared().shape(text.characters.substr(row.begin, row.end - row.begin), rightToLeft)) {
             const int character = static_cast<int>(row.begin) + glyph.character;
             glyphs.push_back({glyph.font, glyph.glyph, character, pen + glyph.offset * size, text.colors[character]});
             pen.x += glyph.advance * size;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
-#include <limits>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -14,7 +14,9 @@ namespace crumple {
 class DrawList;
 
 enum class Align { left, centre, right };
-constexpr auto enumNames(Align) { return std::array{"left", "centre", "right"}; }
+constexpr auto enumNames(Align) {
+    return std::array{"left", "centre", "right"};
+}
 
 /// The characters of a text in which `<color=#rrggbb>` and `</color>` may colour stretches.
 struct StyledText {
@@ -28,13 +30,11 @@ struct StyledText {
 struct TextLayout {
     struct Request {
         std::string text;
-        float size = 0;            ///< Of an em.
+        float size = 0;           ///< Of an em.
         std::optional<Vec2> box;  ///< Without one, only line breaks limit it.
         Align align = Align::centre;
         bool wrap = false;
         bool markup = false;
-
-        
     };
     struct Glyph {
         int font;
@@ -48,7 +48,8 @@ struct TextLayout {
     explicit TextLayout(const Request& request);
 
     /// With an `outline`, in ems, it draws only the fattened shapes that go behind the text.
-    void draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters = std::numeric_limits<int>::max(), float outline = 0) const;
+    void draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters = std::numeric_limits<int>::max(),
+              float outline = 0) const;
 
     std::vector<Glyph> glyphs;
     float size = 0;  ///< Of an em, after shrinking.

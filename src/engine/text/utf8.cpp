@@ -8,7 +8,8 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
         utf8proc_int32_t character = 0;
-        const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+        const auto used =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
         characters += used > 0 ? static_cast<char32_t>(character) : U'\ufffd';
         text.remove_prefix(used > 0 ? used : 1);
     }
@@ -26,7 +27,9 @@ std::string encodeUtf8(std::u32string_view text) {
 
 std::string printable(std::string_view text, std::size_t mostCharacters) {
     std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, [](char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CC; });
+    std::erase_if(characters, [](char32_t c) {
+        return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CC;
+    });
     return encodeUtf8(characters.substr(0, mostCharacters));
 }
 

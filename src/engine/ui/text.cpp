@@ -21,7 +21,8 @@ void Text::describe(Schema<Text>& schema) {
 const TextLayout& Text::layout() {
     const std::optional<Bounds> area = box();
     const std::optional<Vec2> room = area ? std::optional(area->size()) : std::nullopt;
-    if (std::tie(text, size, room, align, wrap, markup) != std::tie(request.text, request.size, request.box, request.align, request.wrap, request.markup)) {
+    if (std::tie(text, size, room, align, wrap, markup) !=
+        std::tie(request.text, request.size, request.box, request.align, request.wrap, request.markup)) {
         request = {text, size, room, align, wrap, markup};
         laidOut = TextLayout(request);
     }
@@ -30,9 +31,12 @@ const TextLayout& Text::layout() {
 
 void Text::drawGraphic(DrawList& list) {
     const Vec2 centre = box().value_or(Bounds{}).centre();
-    if (outline > 0) layout().draw(list, centre, outlineColor.withAlpha(outlineColor.a * color.a), visibleCharacters, outline);
+    if (outline > 0)
+        layout().draw(list, centre, outlineColor.withAlpha(outlineColor.a * color.a), visibleCharacters, outline);
     layout().draw(list, centre, color, visibleCharacters);
-    if (caret) list.roundedRect(Bounds::around(centre + layout().end + Vec2(0.08f, 0.38f) * size, Vec2(0.08f, 1) * size), 0, color);
+    if (caret)
+        list.roundedRect(Bounds::around(centre + layout().end + Vec2(0.08f, 0.38f) * size, Vec2(0.08f, 1) * size), 0,
+                         color);
 }
 
 }  // namespace crumple

@@ -20,7 +20,8 @@ struct Texts {
     explicit Texts(const std::string& folder) {
         for (const std::string& file : content().list(folder, ".yaml")) {
             for (const Value& text : Value(content().node(folder + '/' + file + ".yaml")).members()) {
-                if (!byKey.emplace(text.key(), text).second) text.fail(fmt::format("'{}' is in another file too", text.key()));
+                if (!byKey.emplace(text.key(), text).second)
+                    text.fail(fmt::format("'{}' is in another file too", text.key()));
                 if (text.items().empty()) text.fail("a text needs its English at least");
             }
         }
@@ -32,7 +33,8 @@ struct Texts {
 void checkText(const Value& text) {
     for (const Value& translation : readExactly(text, kLanguages.size())) {
         for (const char32_t character : decodeUtf8(translation.text())) {
-            if (character != '\n' && !Fonts::shared().has(character)) text.fail("no font has " + encodeUtf8({&character, 1}));
+            if (character != '\n' && !Fonts::shared().has(character))
+                text.fail("no font has " + encodeUtf8({&character, 1}));
         }
     }
 }
@@ -49,7 +51,9 @@ void Localization::setLanguage(const std::string& name) {
     changed();
 }
 
-bool Localization::has(std::string_view key) const { return Texts::shared().byKey.contains(key); }
+bool Localization::has(std::string_view key) const {
+    return Texts::shared().byKey.contains(key);
+}
 
 std::string Localization::translate(std::string_view key) const {
     const auto found = Texts::shared().byKey.find(key);

@@ -10,7 +10,9 @@
 namespace crumple {
 
 /// In the order in which a text lists its translations.
-constexpr std::array<std::string_view, 11> kLanguages{"English", "Spanish", "Arabic", "German", "Korean", "French", "Russian", "Japanese", "Italian", "Portuguese", "Chinese"};
+constexpr std::array<std::string_view, 11> kLanguages{"English", "Spanish",    "Arabic",  "German",
+                                                      "Korean",  "French",     "Russian", "Japanese",
+                                                      "Italian", "Portuguese", "Chinese"};
 
 /// The player's language: the setting `language`, or else the stored choice. An unknown one is English.
 class Localization : public Current<Localization> {
@@ -27,8 +29,12 @@ private:
     std::size_t index() const;
 };
 
-inline Localization& localization() { return Localization::current(); }
-inline std::string tr(std::string_view key) { return localization().translate(key); }
+inline Localization& localization() {
+    return Localization::current();
+}
+inline std::string tr(std::string_view key) {
+    return localization().translate(key);
+}
 
 /// 1234567 as "1,234,567".
 std::string formatThousands(int number);
