@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "game/shared/character.h"
 #include "services/preferences/preferences.h"
+#include "game/shared/numbers.h"
 
 namespace crumple {
 
@@ -16,6 +17,7 @@ void SOUND_CHARACTER::describe(Schema<SOUND_CHARACTER>& schema) {
 }
 
 void FXSound::describe(Schema<FXSound>& schema) {
+    schema.action("click", &FXSound::click);
     schema.field("none", &FXSound::none);
     schema.field("DeleteLv", &FXSound::DeleteLv).required();
     schema.field("Camera", &FXSound::Camera).required();
@@ -79,5 +81,7 @@ void FXSound::silence() {
 const SOUND_CHARACTER& FXSound::character() const {
     return _Character[selectedCharacter()];
 }
+
+void FXSound::click(int index) { play(Click[indexWithin(Click, index)]); }
 
 }  // namespace crumple

@@ -16,6 +16,9 @@ struct SOUND_CHARACTER {
     std::vector<Sound> BoneBreak;
 };
 
+/// Indices into `FXSound::Click`.
+enum ClickSound { kClick = 0, kClickBack = 2, kClickStep = 3, kClickPanel = 4, kClickPopup = 5 };
+
 /// The sound-effect bank: every effect of the game, and the one source that plays them. It lasts the whole run.
 class FXSound final : public Component {
 public:
@@ -72,7 +75,13 @@ public:
 
 private:
     void onCreated() override;
+    void click(int index);
     void start() override;
 };
+
+inline void playSound(Sound FXSound::*slot) { FXSound::THIS().play(FXSound::THIS().*slot); }
+inline void playSound(std::vector<Sound> FXSound::*slot, int index) { FXSound::THIS().play((FXSound::THIS().*slot)[index]); }
+inline void playAnySound(std::vector<Sound> FXSound::*slot, int count) { FXSound::THIS().playAny(FXSound::THIS().*slot, count); }
+inline void playClick(ClickSound which = kClick) { playSound(&FXSound::Click, which); }
 
 }  // namespace crumple

@@ -1,0 +1,45 @@
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/economy/player_data.h"
+#include "game/round/player_ragdoll.h"
+#include "game/round/round_controller.h"
+#include "game/round/round_gui.h"
+#include "game/shared/round_camera.h"
+#include "game/shared/round_state.h"
+#include "game/shell/sound_bank.h"
+
+namespace crumple {
+
+void PlayerControlManager::OnStartPress() {
+    if (!curThisPlayer || BadLogic::playing) return;
+    BadLogic::playing = true;
+    if (GetGameObj) GetGameObj->setActive(false);
+    GUIManager::Instance->_PanelUIGPLStatus(false);
+    charge.press();
+    if (DataManager::Instance->Magnet > 0) DataManager::Instance->RemoveMagnet(1);
+}
+
+void PlayerControlManager::OnFinishPress() {
+    if (!charge.pressing()) return;
+    playSound(&FXSound::WooHoo);
+    const float ratio = charge.release();
+    progressBarFrame->setActive(false);
+    btnPlay->setActive(false);
+    playerMovement->_ADDFORCE(ratio);
+    curDirection->fadeArrow();
+
+    if (cameraMove) cameraMove->stop();
+    addTargetToCamera(*curThisPlayer);
+    zoomCamera(kRestingCameraSize + ZoomAmount, Duration, EaseType);
+}
+
+void PlayerControlManager::ModeReivew(bool status) { btnPlay->setActive(status); }
+
+void PlayerControlManager::_OnEndGame() { progressBarFrame->setActive(false); }
+
+void PlayerControlManager::update() {
+    charge.advance(gameTime().delta(), durationClick);
+    progressBar->fill = charge.fill();
+}
+
+}  // namespace crumple
