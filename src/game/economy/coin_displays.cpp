@@ -14,7 +14,9 @@ void CheckShowCoin::describe(Schema<CheckShowCoin>& schema) {
     schema.field("txtCoinmain", &CheckShowCoin::txtCoinmain).required();
 }
 
-void CheckShowCoin::update() { txtCoinmain->text = formatThousands(CoinManager::coin); }
+void CheckShowCoin::update() {
+    txtCoinmain->text = formatThousands(CoinManager::coin);
+}
 
 void CheckShowCoin1::describe(Schema<CheckShowCoin1>& schema) {
     schema.field("txtCoinmain", &CheckShowCoin1::txtCoinmain).required();

@@ -19,7 +19,9 @@ constexpr int kSoundVariants = 2;
 
 CRUMPLE_COMPONENT(CoinController);
 
-void CoinController::onCreated() { counter = findByTag("CoinsFinish"); }
+void CoinController::onCreated() {
+    counter = findByTag("CoinsFinish");
+}
 
 void CoinController::onTriggerEnter(Collider& other) {
     const bool mayCollect = other.object().hasTag(Object::kUntagged) || other.object().hasTag(kHeadTag);

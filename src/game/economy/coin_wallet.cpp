@@ -5,7 +5,9 @@
 
 namespace crumple {
 
-void CoinManager::GetCoin() { coin = preferences().getInt("COIN"); }
+void CoinManager::GetCoin() {
+    coin = preferences().getInt("COIN");
+}
 
 void CoinManager::UpCoin() {
     preferences().setInt("COIN", coin);

@@ -1,25 +1,40 @@
 #include "game/economy/player_data.h"
 
+#include "engine/graphics/screen.h"
+#include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "game/shared/numbers.h"
-#include "engine/scene/run_long_object.h"
-#include "engine/graphics/screen.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
 namespace {
 
 constexpr std::pair<std::string_view, int> kFirstRun[] = {
-    {"isBuyVanForever", 0}, {"LevelVane", 0}, {"isTutVaneDone", 0}, {"isTutMagnetDone", 0}, {"isSlow", 1}, {"Sound", 1}, {"Music", 1}, {"ColorR", 0}, {"ColorG", 128}, {"ColorB", 255}, {"GetCharacterNumber", 0}, {"FIRSTTIME", 1},
+    {"isBuyVanForever", 0},
+    {"LevelVane", 0},
+    {"isTutVaneDone", 0},
+    {"isTutMagnetDone", 0},
+    {"isSlow", 1},
+    {"Sound", 1},
+    {"Music", 1},
+    {"ColorR", 0},
+    {"ColorG", 128},
+    {"ColorB", 255},
+    {"GetCharacterNumber", 0},
+    {"FIRSTTIME", 1},
 };
 
 }  // namespace
 
 template <>
-void Counter<int>::load(int fallback) { value_ = preferences().getInt(key_, fallback); }
+void Counter<int>::load(int fallback) {
+    value_ = preferences().getInt(key_, fallback);
+}
 
 template <>
-void Counter<float>::load(float fallback) { value_ = preferences().getFloat(key_, fallback); }
+void Counter<float>::load(float fallback) {
+    value_ = preferences().getFloat(key_, fallback);
+}
 
 template <>
 void Counter<int>::add(int amount) {
@@ -45,7 +60,10 @@ void DataManager::describe(Schema<DataManager>& schema) {
 void DataManager::ResetFreeAds() {
     FreeAdNumber.load(initialFreeAds);
     TimeFlying.load(initialTimeFlying);
-    for (Counter<int>* counter : {&CountCustom, &JoyStick, &VaneBamboo, &Magnet, &intCheckForAds, &IntAds, &PlayTimes, &PlayTimesPVP, &Missions, &Maps, &Vehicle, &X2Coins, &Character, &Props, &FreeMaps, &Diamond1, &Diamond2, &Diamond3, &Discount2, &FreeSpin}) {
+    for (Counter<int>* counter :
+         {&CountCustom,  &JoyStick, &VaneBamboo, &Magnet,   &intCheckForAds, &IntAds,    &PlayTimes,
+          &PlayTimesPVP, &Missions, &Maps,       &Vehicle,  &X2Coins,        &Character, &Props,
+          &FreeMaps,     &Diamond1, &Diamond2,   &Diamond3, &Discount2,      &FreeSpin}) {
         counter->load();
     }
 }

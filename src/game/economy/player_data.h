@@ -75,14 +75,17 @@ public:
     void AddFreeSpin(int amount) { FreeSpin.add(amount); }
     void RemoveFreeSpin(int amount) { FreeSpin.add(-amount); }
 
-    static inline Signal<int> FreeAdNumberUpdated, CountCustomUpdated, JoyStickUpdated, VaneBambooUpdated, MagnetUpdated, intCheckForAdsUpdated, IntAdsUpdated, PlayTimeUpdated, MissionsUpdated, MapsUpdated, VehicleUpdated, X2CoinsUpdated, CharacterOwnUpdated, PropsOwnUpdated, FreeMapsOwnUpdated, Diamond1OwnUpdated, Diamond2OwnUpdated, Diamond3OwnUpdated, Discount2OwnUpdated, FreeSpinOwnUpdated;
+    static inline Signal<int> FreeAdNumberUpdated, CountCustomUpdated, JoyStickUpdated, VaneBambooUpdated,
+        MagnetUpdated, intCheckForAdsUpdated, IntAdsUpdated, PlayTimeUpdated, MissionsUpdated, MapsUpdated,
+        VehicleUpdated, X2CoinsUpdated, CharacterOwnUpdated, PropsOwnUpdated, FreeMapsOwnUpdated, Diamond1OwnUpdated,
+        Diamond2OwnUpdated, Diamond3OwnUpdated, Discount2OwnUpdated, FreeSpinOwnUpdated;
     static inline Signal<float> TimeFlyingUpdated;
 
     Counter<int> FreeAdNumber{"FreeAdsNumber", FreeAdNumberUpdated};  ///< Free-coin videos left.
-    Counter<int> CountCustom{"Customcumber", CountCustomUpdated};  ///< Visits to the editor's scene.
+    Counter<int> CountCustom{"Customcumber", CountCustomUpdated};     ///< Visits to the editor's scene.
     Counter<int> JoyStick{"JoyStick", JoyStickUpdated};
     Counter<float> TimeFlying{"TimeFlyingNumber", TimeFlyingUpdated};  ///< Seconds of one vane flight.
-    Counter<int> VaneBamboo{"VaneBamboo", VaneBambooUpdated};  ///< Vanes in stock.
+    Counter<int> VaneBamboo{"VaneBamboo", VaneBambooUpdated};          ///< Vanes in stock.
     Counter<int> Magnet{"MagnetOwn", MagnetUpdated};
     Counter<int> intCheckForAds{"CheckForAds", intCheckForAdsUpdated};
     Counter<int> IntAds{"IntAds", IntAdsUpdated};
@@ -99,7 +102,7 @@ public:
     Counter<int> Diamond2{"Diamond2", Diamond2OwnUpdated};
     Counter<int> Diamond3{"Diamond3", Diamond3OwnUpdated};
     Counter<int> Discount2{"Discount2", Discount2OwnUpdated};  ///< Coupons.
-    Counter<int> FreeSpin{"FreeSpin", FreeSpinOwnUpdated};  ///< Treasure chests.
+    Counter<int> FreeSpin{"FreeSpin", FreeSpinOwnUpdated};     ///< Treasure chests.
 
 private:
     void onCreated() override;

@@ -13,9 +13,13 @@ void CreateObjectPooling::describe(Schema<CreateObjectPooling>& schema) {
     schema.action("Rename", &CreateObjectPooling::Rename);
 }
 
-Object* CreateObjectPooling::_ChooseEffect(Vec2 point) { return handOut(&Object::setPosition, point); }
+Object* CreateObjectPooling::_ChooseEffect(Vec2 point) {
+    return handOut(&Object::setPosition, point);
+}
 
-Object* CreateObjectPooling::_ChooseEffectProps(Vec2 point) { return handOut(&Object::setLocalPosition, point); }
+Object* CreateObjectPooling::_ChooseEffectProps(Vec2 point) {
+    return handOut(&Object::setLocalPosition, point);
+}
 
 void CreateObjectPooling::SetParentObjPool(Object& parent) {
     for (const Ref<Object>& copy : objectsPool) {
@@ -38,7 +42,8 @@ void CreateObjectPooling::Init() {
 }
 
 Object* CreateObjectPooling::handOut(void (Object::*place)(Vec2), Vec2 point) {
-    const auto free = std::ranges::find_if(objectsPool, [](const Ref<Object>& copy) { return copy && !copy->active(); });
+    const auto free =
+        std::ranges::find_if(objectsPool, [](const Ref<Object>& copy) { return copy && !copy->active(); });
     if (free == objectsPool.end()) return nullptr;
     Object& copy = **free;
     (copy.*place)(point);

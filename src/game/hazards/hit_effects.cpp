@@ -18,15 +18,25 @@ void DustManager::describe(Schema<DustManager>& schema) {
     schema.field("coins", &DustManager::coins).required();
 }
 
-void DustManager::play(Vec2 point) { obs->_ChooseEffect(point); }
+void DustManager::play(Vec2 point) {
+    obs->_ChooseEffect(point);
+}
 
-void DustManager::playBlood(Vec2 point) { Bloods->_ChooseEffect(point); }
+void DustManager::playBlood(Vec2 point) {
+    Bloods->_ChooseEffect(point);
+}
 
-void DustManager::playcoinEffect(Vec2 point) { coins->_ChooseEffect(point); }
+void DustManager::playcoinEffect(Vec2 point) {
+    coins->_ChooseEffect(point);
+}
 
-void DesTroyParticle::onEnabled() { startRoutine(returnWhenDone()); }
+void DesTroyParticle::onEnabled() {
+    startRoutine(returnWhenDone());
+}
 
-void DesTroyParticle::onDisabled() { object().get<ParticleSystem>().clear(); }
+void DesTroyParticle::onDisabled() {
+    object().get<ParticleSystem>().clear();
+}
 
 Routine DesTroyParticle::returnWhenDone() {
     co_await seconds(object().get<ParticleSystem>().duration);

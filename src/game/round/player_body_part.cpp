@@ -1,6 +1,7 @@
 #include "game/round/player_body_part.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/joints.h"
@@ -11,7 +12,6 @@
 #include "game/shared/character.h"
 #include "game/shared/file_setup.h"
 #include "game/shared/tags.h"
-#include "engine/physics/body.h"
 
 namespace crumple {
 namespace {
@@ -54,7 +54,9 @@ void CollisionControl::onCreated() {
     }
 }
 
-void CollisionControl::start() { dress(object(), sprites, HidenBody); }
+void CollisionControl::start() {
+    dress(object(), sprites, HidenBody);
+}
 
 void CollisionControl::score(int points) {
     if (!isIntro) ScoreManager::Instance->SetScore(points);
@@ -63,15 +65,20 @@ void CollisionControl::score(int points) {
 void CollisionControl::showImpact(const Hit& hit, const Collision& collision) {
     if (!isIntro) return BodyPart::showImpact(hit, collision);
     if (hit.splashes) DustManager::Instance->playBlood(object().position());
-    if (hit.raisesDust && collision.other.object().hasTag(kPlatformTag)) DustManager::Instance->playBlood(object().position());
+    if (hit.raisesDust && collision.other.object().hasTag(kPlatformTag))
+        DustManager::Instance->playBlood(object().position());
 }
 
 void CollisionControl::announceBreak() {
     if (!isIntro) BodyPart::announceBreak();
 }
 
-void Costume::describe(Schema<Costume>& schema) { schema.field("sprites", &Costume::sprites).atLeast(kCharacterCount); }
+void Costume::describe(Schema<Costume>& schema) {
+    schema.field("sprites", &Costume::sprites).atLeast(kCharacterCount);
+}
 
-void Costume::start() { dress(object(), sprites, false); }
+void Costume::start() {
+    dress(object(), sprites, false);
+}
 
 }  // namespace crumple

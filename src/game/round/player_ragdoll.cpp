@@ -61,9 +61,13 @@ void PlayerMovement::UseMagnet() {
     playSound(&FXSound::MagnetEquip);
 }
 
-void PlayerMovement::UseJoyStick() { FanObj->setActive(true); }
+void PlayerMovement::UseJoyStick() {
+    FanObj->setActive(true);
+}
 
-void PlayerMovement::UseJoyStickByVideoAds() { FanObj->setActive(DataManager::Instance->VaneBamboo > 0 && !intro); }
+void PlayerMovement::UseJoyStickByVideoAds() {
+    FanObj->setActive(DataManager::Instance->VaneBamboo > 0 && !intro);
+}
 
 void PlayerMovement::DisableVaneBamboo() {
     FanObj->setActive(false);

@@ -13,14 +13,18 @@ constexpr float kPoseLockSeconds = 0.5f;
 
 }  // namespace
 
-void PlayerControlManager::StatusCam(bool status) { followCamera->setEnabled(status); }
+void PlayerControlManager::StatusCam(bool status) {
+    followCamera->setEnabled(status);
+}
 
 void PlayerControlManager::addTargetToCamera(Object& target) {
     followCamera->removeAllTargets();
     followCamera->addTarget(target);
 }
 
-void PlayerControlManager::ChangeCameranow() { followCamera->removeAllTargets(); }
+void PlayerControlManager::ChangeCameranow() {
+    followCamera->removeAllTargets();
+}
 
 void PlayerControlManager::frameNewBody() {
     followCamera->zoomTo(kRestingCameraSize, 0, EaseType);

@@ -33,9 +33,13 @@ void PlayerControlManager::OnFinishPress() {
     zoomCamera(kRestingCameraSize + ZoomAmount, Duration, EaseType);
 }
 
-void PlayerControlManager::ModeReivew(bool status) { btnPlay->setActive(status); }
+void PlayerControlManager::ModeReivew(bool status) {
+    btnPlay->setActive(status);
+}
 
-void PlayerControlManager::_OnEndGame() { progressBarFrame->setActive(false); }
+void PlayerControlManager::_OnEndGame() {
+    progressBarFrame->setActive(false);
+}
 
 void PlayerControlManager::update() {
     charge.advance(gameTime().delta(), durationClick);

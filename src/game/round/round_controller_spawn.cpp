@@ -20,7 +20,9 @@ constexpr float kSecondsBeforeFirstSpawn = 1;
 
 }  // namespace
 
-void PlayerControlManager::StartGameNow() { startRoutine(firstSpawn()); }
+void PlayerControlManager::StartGameNow() {
+    startRoutine(firstSpawn());
+}
 
 void PlayerControlManager::LoadGameShowPanel() {
     followCamera->zoomTo(kRestingCameraSize, 0, EaseType);

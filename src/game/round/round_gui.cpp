@@ -30,9 +30,13 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.action("ClickAgain", &GUIManager::ClickAgain);
 }
 
-void GUIManager::UpdateTextCoin() { txtCoinmain->text = formatThousands(CoinManager::coin); }
+void GUIManager::UpdateTextCoin() {
+    txtCoinmain->text = formatThousands(CoinManager::coin);
+}
 
-void GUIManager::_PanelUIGPLStatus(bool status) { panelUIGPL->setActive(status); }
+void GUIManager::_PanelUIGPLStatus(bool status) {
+    panelUIGPL->setActive(status);
+}
 
 void GUIManager::_Countdown(const std::string& text) {
     Object& digit = txtCountdown->object();
@@ -44,9 +48,13 @@ void GUIManager::_Countdown(const std::string& text) {
     txtCountdown->text = text;
 }
 
-void GUIManager::disable_txtCountdown() { txtCountdown->object().setActive(false); }
+void GUIManager::disable_txtCountdown() {
+    txtCountdown->object().setActive(false);
+}
 
-void GUIManager::_reset() { beginNewRound(); }
+void GUIManager::_reset() {
+    beginNewRound();
+}
 
 void GUIManager::OnEndGame() {
     BadLogic::playing = false;
@@ -56,9 +64,13 @@ void GUIManager::OnEndGame() {
     ControlManager->_OnEndGame();
 }
 
-void GUIManager::showEndGame() { scoreEndGame->SHOW(); }
+void GUIManager::showEndGame() {
+    scoreEndGame->SHOW();
+}
 
-void GUIManager::ClickAgain() { startRoutine(reshow()); }
+void GUIManager::ClickAgain() {
+    startRoutine(reshow());
+}
 
 void GUIManager::onCreated() {
     preferences().setInt("cameraTarget", 0);

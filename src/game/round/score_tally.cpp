@@ -38,7 +38,9 @@ void ScoreManager::describe(Schema<ScoreManager>& schema) {
     schema.field("_scoreUI", &ScoreManager::_scoreUI).required();
     schema.field("txtScore", &ScoreManager::txtScore).required();
     schema.field("txtBestScore", &ScoreManager::txtBestScore).required();
-    schema.field("NewbestAnimator", &ScoreManager::NewbestAnimator).required().check(hasTriggers({"beston", "bestoff"}));
+    schema.field("NewbestAnimator", &ScoreManager::NewbestAnimator)
+        .required()
+        .check(hasTriggers({"beston", "bestoff"}));
     schema.field("CoinEarned", &ScoreManager::CoinEarned).required().check(hasSlot);
     schema.field("DamageScore", &ScoreManager::DamageScore).required().check(hasSlot);
     schema.field("AirTimeScore", &ScoreManager::AirTimeScore).required().check(hasSlot);
@@ -123,6 +125,8 @@ void ScoreManager::SaveNewBestScore() {
     preferences().flush();
 }
 
-void ScoreManager::setScore() { _scoreUI->SetScore(texts); }
+void ScoreManager::setScore() {
+    _scoreUI->SetScore(texts);
+}
 
 }  // namespace crumple

@@ -64,9 +64,13 @@ Routine SlowMotionManager::zoomInAndOut() {
     if (mayZoom()) zoomCamera(kRestingCameraSize, Duration + kExtraZoomOutSeconds);
 }
 
-bool SlowMotionManager::isSlowed() const { return slowOnHit && preferences().getInt("isSlow") == 1; }
+bool SlowMotionManager::isSlowed() const {
+    return slowOnHit && preferences().getInt("isSlow") == 1;
+}
 
-bool SlowMotionManager::mayZoom() const { return BadLogic::playing && preferences().getInt("cameraTarget") != 1; }
+bool SlowMotionManager::mayZoom() const {
+    return BadLogic::playing && preferences().getInt("cameraTarget") != 1;
+}
 
 void SlowMotionManager::zoomCamera(float size, float duration) {
     auto& follower = cameraMain->object().get<FollowCamera>();

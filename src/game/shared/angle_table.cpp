@@ -11,7 +11,9 @@ void InfoStart_::describe(Schema<InfoStart_>& schema) {
     schema.field("angle", &InfoStart_::angle);
 }
 
-void InfoStart::describe(Schema<InfoStart>& schema) { schema.field("infoStarts", &InfoStart::infoStarts); }
+void InfoStart::describe(Schema<InfoStart>& schema) {
+    schema.field("infoStarts", &InfoStart::infoStarts);
+}
 
 float InfoStart::_getInfo(std::string_view key) {
     const auto found = std::ranges::find(infoStarts, key, &InfoStart_::key);

@@ -1,6 +1,7 @@
 #include "game/shared/body_part.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/joints.h"
@@ -13,7 +14,6 @@
 #include "game/shared/tags.h"
 #include "game/shell/sound_bank.h"
 #include "services/preferences/preferences.h"
-#include "engine/physics/body.h"
 
 namespace crumple {
 namespace {
@@ -34,11 +34,17 @@ void BodyPart::describe(Schema<BodyPart>& schema) {
     schema.field("angleOnJump", &BodyPart::angleOnJump).required();
 }
 
-void BodyPart::_setAngleNormal() { hingeJoint2D->setLimits(angleNormal[0], angleNormal[1]); }
+void BodyPart::_setAngleNormal() {
+    hingeJoint2D->setLimits(angleNormal[0], angleNormal[1]);
+}
 
-void BodyPart::_setAngleOnJump() { hingeJoint2D->setLimits(angleOnJump[0], angleOnJump[1]); }
+void BodyPart::_setAngleOnJump() {
+    hingeJoint2D->setLimits(angleOnJump[0], angleOnJump[1]);
+}
 
-void BodyPart::showBoneAll() { startRoutine(flashBones()); }
+void BodyPart::showBoneAll() {
+    startRoutine(flashBones());
+}
 
 void BodyPart::onCreated() {
     hingeJoint2D = object().get<HingeJoint>();
@@ -75,7 +81,9 @@ void BodyPart::announceBreak() {
     if (BadLogic::playing) FXSound::THIS().playAny(FXSound::THIS().character().BoneBreak, kSoundVariants);
 }
 
-bool BodyPart::beginHit() { return movement->dame && !std::exchange(blockdame, true); }
+bool BodyPart::beginHit() {
+    return movement->dame && !std::exchange(blockdame, true);
+}
 
 void BodyPart::_switchColor(const Hit& hit) {
     if (isShowbomeAll) return;
@@ -104,6 +112,8 @@ Routine BodyPart::flashBones() {
     blockdame = isShowbomeAll = movement->isShowBoneall = false;
 }
 
-void BodyPart::showOverlays(int alpha) { sprStatus->color.a = sprHit->color.a = alpha / 255.0f; }
+void BodyPart::showOverlays(int alpha) {
+    sprStatus->color.a = sprHit->color.a = alpha / 255.0f;
+}
 
 }  // namespace crumple

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/layers.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 #include "game/shared/hit_rule.h"
 
 namespace crumple {

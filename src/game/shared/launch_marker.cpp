@@ -18,9 +18,13 @@ void DirectionAddForce::showArrow() {
     object().child(0).get<Animator>().rebind();
 }
 
-void DirectionAddForce::fadeArrow() { object().child(0).get<Animator>().setTrigger("Start"); }
+void DirectionAddForce::fadeArrow() {
+    object().child(0).get<Animator>().setTrigger("Start");
+}
 
-void DirectionAddForce::onCreated() { Direction = normalized(posEnd->position() - object().position()); }
+void DirectionAddForce::onCreated() {
+    Direction = normalized(posEnd->position() - object().position());
+}
 
 void PoseType::describe(Schema<PoseType>& schema) {
     schema.field("directionAddForce", &PoseType::directionAddForce).required();

@@ -13,12 +13,18 @@ inline int saturate(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-inline int saturatingAdd(int a, int b) { return saturate(static_cast<double>(a) + b); }
+inline int saturatingAdd(int a, int b) {
+    return saturate(static_cast<double>(a) + b);
+}
 
 /// Halves go to the even neighbour, here and below.
-inline int roundToInt(float value) { return saturate(std::nearbyint(value)); }
+inline int roundToInt(float value) {
+    return saturate(std::nearbyint(value));
+}
 
-inline float roundToHundredths(float value) { return static_cast<float>(std::nearbyint(value * 100.0) / 100); }
+inline float roundToHundredths(float value) {
+    return static_cast<float>(std::nearbyint(value * 100.0) / 100);
+}
 
 /// A stored or chosen index that lies outside its list reads as 0.
 template <class List>
@@ -27,6 +33,8 @@ int indexWithin(const List& list, int index) {
 }
 
 /// `step` places on from `index`, going round a list of `count`.
-inline int cycled(int index, int step, int count) { return ((index + step) % count + count) % count; }
+inline int cycled(int index, int step, int count) {
+    return ((index + step) % count + count) % count;
+}
 
 }  // namespace crumple

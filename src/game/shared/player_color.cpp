@@ -5,7 +5,8 @@
 namespace crumple {
 
 Color playerColor() {
-    return Color::fromBytes(preferences().getInt("ColorR"), preferences().getInt("ColorG"), preferences().getInt("ColorB"));
+    return Color::fromBytes(preferences().getInt("ColorR"), preferences().getInt("ColorG"),
+                            preferences().getInt("ColorB"));
 }
 
 }  // namespace crumple

@@ -9,7 +9,7 @@ struct BadLogic {
     /// Force factor of a rider's ejection.
     static constexpr float powerEject = 4000;
 
-    static inline RunLong<int> nameMap;       ///< Index of the chosen map.
+    static inline RunLong<int> nameMap;   ///< Index of the chosen map.
     static inline RunLong<bool> playing;  ///< From the launch press to the end of the round or the next reset.
     static inline RunLong<bool> pause;    ///< The pause menu or the end panel is up, and owns the time scale.
 

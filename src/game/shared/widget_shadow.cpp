@@ -7,8 +7,12 @@ namespace crumple {
 
 CRUMPLE_COMPONENT(WidgetShadow);
 
-void WidgetShadow::describe(Schema<WidgetShadow>& schema) { schema.field("widget", &WidgetShadow::widget).required(); }
+void WidgetShadow::describe(Schema<WidgetShadow>& schema) {
+    schema.field("widget", &WidgetShadow::widget).required();
+}
 
-void WidgetShadow::lateUpdate() { object().setPosition(Canvas::toWorld(widget->position())); }
+void WidgetShadow::lateUpdate() {
+    object().setPosition(Canvas::toWorld(widget->position()));
+}
 
 }  // namespace crumple

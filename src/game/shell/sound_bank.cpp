@@ -3,8 +3,8 @@
 #include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "game/shared/character.h"
-#include "services/preferences/preferences.h"
 #include "game/shared/numbers.h"
+#include "services/preferences/preferences.h"
 
 namespace crumple {
 
@@ -82,6 +82,8 @@ const SOUND_CHARACTER& FXSound::character() const {
     return _Character[selectedCharacter()];
 }
 
-void FXSound::click(int index) { play(Click[indexWithin(Click, index)]); }
+void FXSound::click(int index) {
+    play(Click[indexWithin(Click, index)]);
+}
 
 }  // namespace crumple

@@ -79,9 +79,17 @@ private:
     void start() override;
 };
 
-inline void playSound(Sound FXSound::*slot) { FXSound::THIS().play(FXSound::THIS().*slot); }
-inline void playSound(std::vector<Sound> FXSound::*slot, int index) { FXSound::THIS().play((FXSound::THIS().*slot)[index]); }
-inline void playAnySound(std::vector<Sound> FXSound::*slot, int count) { FXSound::THIS().playAny(FXSound::THIS().*slot, count); }
-inline void playClick(ClickSound which = kClick) { playSound(&FXSound::Click, which); }
+inline void playSound(Sound FXSound::*slot) {
+    FXSound::THIS().play(FXSound::THIS().*slot);
+}
+inline void playSound(std::vector<Sound> FXSound::*slot, int index) {
+    FXSound::THIS().play((FXSound::THIS().*slot)[index]);
+}
+inline void playAnySound(std::vector<Sound> FXSound::*slot, int count) {
+    FXSound::THIS().playAny(FXSound::THIS().*slot, count);
+}
+inline void playClick(ClickSound which = kClick) {
+    playSound(&FXSound::Click, which);
+}
 
 }  // namespace crumple

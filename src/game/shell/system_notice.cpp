@@ -20,6 +20,8 @@ void SystemNotice::show(std::string_view textKey) {
     banner->setTrigger("show");
 }
 
-void SystemNotice::onCreated() { claimForRun(Instance, *this); }
+void SystemNotice::onCreated() {
+    claimForRun(Instance, *this);
+}
 
 }  // namespace crumple

@@ -1,0 +1,55 @@
+#include "engine/content/check.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/text/text_layout.h"
+#include "support/engine_test.h"
+
+namespace crumple {
+namespace {
+
+using Drawing = EngineTest;
+
+TEST_F(Drawing, TheWorldIsDrawnByOrderCulledAndInOneBatch) {
+    spawn(R"(
+Camera: {size: 5}
+children:
+  - Shape: {size: 1, color: "#ff0000", order: 2}
+  - Sprite: {image: items/coin, color: "#00ff00", order: 1}
+  - {position: [50, 0], Shape: {size: 1, color: "#0000ff", order: 3}})");
+    DrawList list;
+    engine.draw(list);
+    EXPECT_EQ(list.batches.size(), 1u);
+    EXPECT_THAT(list.vertices.front().color, testing::ElementsAre(0, 255, 0, 255));
+    EXPECT_EQ(list.vertices.front().position, Vec2(640 - 36, 360 - 36));
+    EXPECT_THAT(list.vertices[list.vertices.size() - 2].color, testing::ElementsAre(255, 0, 0, 255));
+}
+
+TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
+    files.provide("art/bad.svg", "<svg width=\"9\" height=\"9\">\n<circle r=\"4\" fill=\"teal\"/></svg>");
+    EXPECT_THAT(checkContent(), testing::Contains(testing::StartsWith("art/bad.svg:2: the paint 'teal'")));
+}
+
+TEST_F(Drawing, TextWrapsAndShrinksIntoItsBox) {
+    for (const char* text : {"Fahrzeugschäden und Knochenbrüche", "セーブデータが壊れていたため、復元しました。",
+                             "كان تقدمك المحفوظ تالفًا"}) {
+        const TextLayout layout({.text = text, .size = 40, .box = Vec2{150, 70}, .wrap = true});
+        EXPECT_LE(layout.extent.x, 150) << text;
+        EXPECT_LE(layout.extent.y, 70) << text;
+        EXPECT_GT(layout.extent.y, layout.size * 2) << text;
+        for (const auto& glyph : layout.glyphs) EXPECT_NE(glyph.id, 0u) << text;
+    }
+}
+
+TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
+    const TextLayout arabic({.text = "عودة", .size = 20});
+    EXPECT_GT(arabic.glyphs.front().character, arabic.glyphs.back().character);
+
+    const StyledText tagged("a<color=#ff0000>b</color><c", true);
+    EXPECT_TRUE(tagged.characters == U"ab<c");
+    EXPECT_EQ(tagged.colors[1], (Color{1, 0, 0}));
+    EXPECT_FALSE(tagged.colors[2]);
+    EXPECT_EQ(StyledText("<color=#ff0000>\xff", false).characters.size(), 16u);
+}
+
+}  // namespace
+
+}  // namespace crumple
