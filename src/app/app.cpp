@@ -4,9 +4,12 @@
 
 #include <filesystem>
 
+#include "app/display.h"
 #include "app/folders.h"
 #include "app/services.h"
+#include "engine/graphics/screen.h"
 #include "game/launch.h"
+#include "game/shell/toast.h"
 
 namespace crumple {
 namespace {
@@ -25,7 +28,7 @@ App::App(const AppOptions& options)
       content_(findContentFolder()),
       dataLock_(made(options.dataFolder)),
       platform_(options.dataFolder, options.cacheFolder),
-      engine_({.seed = options.seed}) {
+      engine_({.seed = options.seed, .screenSize = Vec2(options.width, options.height)}) {
     settings_.readFile(options.dataFolder + "/settings.yaml");
     for (const std::string& assignment : options.settings) {
         try {
@@ -38,12 +41,27 @@ App::App(const AppOptions& options)
         throw std::runtime_error(fmt::format(
             "Another game is running on the data folder {}. Pick another with --data-dir.", options.dataFolder));
     }
-    preferenceFile_ = std::make_unique<PreferenceFile>(options.dataFolder, preferences_, [](auto) {});
+    preferenceFile_ = std::make_unique<PreferenceFile>(options.dataFolder, preferences_,
+                                                       [this](auto trouble) { troubles_.push_back(trouble); });
+    screen().capture = [this] {
+        if (!display_) display_ = std::make_unique<Display>(engine_, Window::Kind::offscreen);
+        return display_->capture();
+    };
 }
 
 App::~App() {
     // Components may use any service as they go.
     world().clear();
+}
+
+Services& App::services() const {
+    ensure(launched(), "the services are made by the first frame");
+    return *services_;
+}
+
+Display& App::openWindow() {
+    display_ = std::make_unique<Display>(engine_, Window::Kind::desktop);
+    return *display_;
 }
 
 void App::launch() {
@@ -57,6 +75,7 @@ void App::runFrame(const std::function<void()>& draw) {
     services_->update();
     if (inBackground_) return commitIfFlushed();
 
+    reportTroubles();
     engine_.advance(GameTime::kFrame);
     if (draw) draw();
     engine_.finishFrame([this] { commitIfFlushed(); });
@@ -69,6 +88,11 @@ void App::setInBackground(bool away) {
     // The system may end a program that is out of sight without a word.
     preferenceFile_->commit();
     preferenceFile_->checkpoint();
+}
+
+void App::reportTroubles() {
+    constexpr std::array kTexts{"SAVE_RESTORED", "SAVE_LOST", "SAVE_FAILED"};
+    for (const auto trouble : std::exchange(troubles_, {})) Toast::show(tr(kTexts[static_cast<int>(trouble)]));
 }
 
 void App::commitIfFlushed() {

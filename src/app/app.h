@@ -16,6 +16,7 @@
 
 namespace crumple {
 
+class Display;
 class Services;
 
 /// One run of the game: its content, engine and services. The window and the test player each feed it input and call
@@ -30,7 +31,10 @@ public:
     void runFrame(const std::function<void()>& draw = {});
     bool launched() const { return services_ != nullptr; }
     /// Only once it has been launched.
-    Services& services() { return *services_; }
+    Services& services() const;
+
+    /// Opens the game on the desktop. Without this, screenshots are drawn in an unseen window.
+    Display& openWindow();
 
     /// In the background the world stands still, and only the services go on.
     void setInBackground(bool away);
@@ -39,6 +43,7 @@ public:
 private:
     void launch();
     void commitIfFlushed();
+    void reportTroubles();
 
     AppOptions options_;
     Content content_;
@@ -50,6 +55,8 @@ private:
     Localization localization_;
     Engine engine_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Display> display_;
+    std::vector<PreferenceFile::Trouble> troubles_;  ///< That the player has yet to be told of.
     bool inBackground_ = false;
 };
 

@@ -22,6 +22,7 @@ public:
 
     /// The "Class.action" of each call that it makes. One that only code listens to goes by its object's name.
     std::vector<std::string> actions() const;
+    virtual Calls boundCalls() const { return {}; }
 
 protected:
     /// Why a finger no longer holds a widget.
@@ -40,7 +41,6 @@ protected:
     virtual bool keeps(const Touch&) const { return true; }
     /// False for one that needs its drags, so that a scroll view around it leaves them alone.
     virtual bool yieldsToScrolling() const { return true; }
-    virtual Calls boundCalls() const { return {}; }
 
     /// Whether a finger is on the object's Rect, or close enough for a thumb that rolls.
     bool isNear(const Touch& touch) const;

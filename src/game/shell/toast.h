@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace crumple {
+
+class CanvasGroup;
+class Text;
+
+/// A few words over everything else, which fade by themselves, take no touches and outlive a change of scene.
+class Toast final : public Component {
+public:
+    static void describe(Schema<Toast>& schema);
+
+    /// Shows a text, after any that are still showing.
+    static void show(std::string text);
+
+private:
+    void update() override;
+
+    static inline Ref<Toast> instance_;
+
+    Ref<Text> label;
+    Ref<CanvasGroup> group;
+    float duration = 0;  ///< Real seconds for each text, fading included.
+    float fade = 0;
+
+    std::vector<std::string> texts_;
+    float shownFor_ = 0;
+};
+
+}  // namespace crumple

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "drive/script.h"
+#include "drive/sight.h"
+#include "drive/test_player.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "game/shared/round_state.h"
+#include "services/preferences/preferences.h"
+
+namespace crumple {
+
+/// The whole game, with its real content, played in this process on a temporary data folder, so that a test can look at
+/// any of its state. It launches with the first command that needs a frame. A logged error fails the test.
+class GameTest : public testing::Test {
+protected:
+    GameTest() : GameTest(AppOptions{}) {}
+    /// For a fixture that wants another seed, size or settings. One test can change `player.options` and `restart()`.
+    explicit GameTest(AppOptions options) : player(std::move(options)) {}
+
+    void TearDown() override { EXPECT_EQ(loggedErrorCount(), errorsAllowed) << "an error was logged"; }
+
+    /// Runs lines of the test player's language, and returns what they print. One that fails ends the test.
+    std::string play(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream output;
+        runScript(player, script, "script", output);
+        return output.str();
+    }
+
+    /// Lets frames pass until the condition holds. Ends the test if it does not within that many real seconds.
+    void runUntil(const std::function<bool()>& condition, float seconds = TestPlayer::kPatience,
+                  std::source_location where = std::source_location::current()) {
+        if (player.runUntil(condition, seconds)) return;
+        throw PlayError(
+            fmt::format("{}:{}: not within {} s\n{}", where.file_name(), where.line(), seconds, describeScreen()));
+    }
+
+    /// From the launch of the game to a round on that map, ready to be launched.
+    void enterRound(int map = 0) {
+        BadLogic::nameMap = map;
+        play("until tappable PlayerControlManager.NextPose\nwait 0.6");
+    }
+
+    /// Holds the launch button for that long, and plays until the round has ended.
+    void playRound(float chargeSeconds = 0.9f) {
+        play(fmt::format("hold PlayerControlManager.OnStartPress {}", chargeSeconds));
+        runUntil([] { return !BadLogic::playing; });
+    }
+
+    /// Closes the game and opens it again on the same data folder.
+    void restart() { player.restart(); }
+
+    int errorsAllowed = loggedErrorCount();
+    TestPlayer player;
+};
+
+}  // namespace crumple
