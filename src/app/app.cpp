@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "app/display.h"
-#include "app/folders.h"
 #include "app/services.h"
 #include "engine/graphics/screen.h"
 #include "game/launch.h"
 #include "game/shell/toast.h"
+#include "storage/folders.h"
 
 namespace crumple {
 namespace {

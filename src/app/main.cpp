@@ -4,15 +4,17 @@
 
 #include "app/command_line.h"
 #include "app/desktop.h"
-#include "app/folders.h"
 #include "engine/content/check.h"
 #include "engine/content/content.h"
+#include "services/settings/settings.h"
+#include "storage/folders.h"
 
 namespace crumple {
 namespace {
 
 int reportOnContent() {
     const Content files(findContentFolder());
+    const Settings defaults;
     const std::vector<std::string> problems = checkContent();
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     return problems.empty() ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "server/game_server.h"
+#include "storage/folders.h"
 
 namespace crumple {
 namespace {
@@ -38,7 +39,7 @@ void serveUntilSignalled(const ServerOptions& options) {
 
 int run(int argc, char** argv) {
     ServerOptions options{.maxPlayers = 2048};
-    std::string settingsPath = CRUMPLE_DEFAULT_SETTINGS;
+    std::string settingsPath;
     std::optional<std::uint16_t> port;
     std::optional<std::uint16_t> httpPort;
     std::string redeem;
@@ -60,7 +61,7 @@ int run(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     setLogLevel(verbose ? LogLevel::debug : LogLevel::info);
-    readSettings(settingsPath, options);
+    readSettings(settingsPath.empty() ? findContentFolder() + "/settings.yaml" : settingsPath, options);
     options.address.port = port.value_or(options.address.port);
     options.address.httpPort = httpPort.value_or(options.address.httpPort);
     options.redeem = RedeemOffer::parse(redeem);

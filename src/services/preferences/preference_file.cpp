@@ -47,6 +47,7 @@ PreferenceFile::PreferenceFile(const std::string& folder, Preferences& preferenc
         // Writing now could replace progress that we only failed to read.
         database_.reset();
         reportUnsaved(why);
+        if (preferences_.entries_.empty()) borrowBackup();
     }
     if (!preferences_.entries_.empty()) backUp();
 }
@@ -70,6 +71,14 @@ void PreferenceFile::open() {
     database_.emplace(path_);
     database_->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
     commit();
+}
+
+void PreferenceFile::borrowBackup() {
+    try {
+        read(backupPath_);
+    } catch (const std::runtime_error& why) {
+        logWarning("cannot read {}: {}", backupPath_, why.what());
+    }
 }
 
 PreferenceFile::Found PreferenceFile::read(const std::string& path) {

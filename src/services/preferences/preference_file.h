@@ -33,6 +33,8 @@ private:
     enum class Found { nothing, good, damaged };
 
     void open();
+    /// For a run that cannot open the file: it plays on from the backup, and changes neither.
+    void borrowBackup();
     Found read(const std::string& path);
     void write(Database& database, bool everything) const;
     void backUp();

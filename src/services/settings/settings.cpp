@@ -1,6 +1,6 @@
 #include "services/settings/settings.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,12 +10,20 @@
 
 #include "engine/base/parse.h"
 #include "engine/content/content.h"
+#include "services/localization/localization.h"
 #include "services/social/leaderboard.h"
 
 namespace crumple {
 namespace {
 
 std::string anyText(const std::string& text) {
+    return text;
+}
+
+std::string languageOrNone(const std::string& text) {
+    if (!text.empty() && std::ranges::find(kLanguages, text) == kLanguages.end()) {
+        throw std::invalid_argument(fmt::format("'{}' is not one of {}", text, fmt::join(kLanguages, ", ")));
+    }
     return text;
 }
 
@@ -63,7 +71,7 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {"language", store<&Settings::language, anyText>},
+    {"language", store<&Settings::language, languageOrNone>},
     {"server.host", store<&Settings::serverHost, anyText>},
     {"server.port", store<&Settings::serverPort, port>},
     {"server.http_port", store<&Settings::serverHttpPort, port>},

@@ -97,6 +97,20 @@ TEST(PreferenceFile, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace) {
     EXPECT_TRUE(fs::exists(folder.path() + "/preferences-backup.db.damaged-1"));
 }
 
+TEST(PreferenceFile, ARunThatCannotOpenTheFilePlaysFromTheBackupAndLeavesItAlone) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/preferences.db";
+    Launch(folder.path()).values.setInt("COIN", 500);
+    fs::remove(path);
+    fs::create_directory(path);
+    for (int run = 0; run < 2; ++run) {
+        Launch next(folder.path());
+        EXPECT_THAT(next.troubles, ElementsAre(Trouble::unsaved));
+        EXPECT_EQ(preferences().getInt("COIN"), 500);
+        preferences().setInt("COIN", 1);
+    }
+}
+
 TEST(PreferenceFile, FailedWritesAreReportedOnceAndMadeUpForLater) {
     const TemporaryFolder folder;
     {

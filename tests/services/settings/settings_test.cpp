@@ -48,7 +48,7 @@ TEST_F(SettingsTest, AMistakeIsNamedWithItsPlace) {
                           {"language: [a, b]\n", "settings.yaml:1: expected a single value"}}) {
         EXPECT_THAT([&] { read(c.yaml); }, ThrowsMessage<ContentError>(HasSubstr(c.message)));
     }
-    for (const char* assignment : {"server.port", "server.port=-1", "colour=red"}) {
+    for (const char* assignment : {"server.port", "server.port=-1", "colour=red", "language=spanish"}) {
         EXPECT_THROW(chosen.assign(assignment), std::invalid_argument) << assignment;
     }
 }
