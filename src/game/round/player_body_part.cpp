@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "game/hazards/hit_effects.h"
 #include "game/round/player_ragdoll.h"
+#include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
 #include "game/shared/character.h"
 #include "game/shared/file_setup.h"
@@ -48,6 +49,7 @@ void CollisionControl::onCreated() {
     BodyPart::onCreated();
     const auto& figure = movement->object().get<PlayerMovement>();
     isIntro = figure.intro;
+    vehicleLayer = Layer::named("VEHICLES");
     if (figure.withVehicles) {
         const float seated = hingeJoint2D->angle();
         hingeJoint2D->setLimits(seated - kSeatedPlay, seated + kSeatedPlay);
@@ -56,6 +58,10 @@ void CollisionControl::onCreated() {
 
 void CollisionControl::start() {
     dress(object(), sprites, HidenBody);
+}
+
+void CollisionControl::onCollisionStay(const Collision& collision) {
+    if (!isIntro && collision.other.object().layer() == vehicleLayer) PlayerControlManager::Instance->OutVehicle();
 }
 
 void CollisionControl::score(int points) {

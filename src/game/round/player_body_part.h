@@ -16,12 +16,14 @@ public:
 private:
     void onCreated() override;
     void start() override;
+    void onCollisionStay(const Collision& collision) override;
     void score(int points) override;
     void showImpact(const Hit& hit, const Collision& collision) override;
     void announceBreak() override;
 
     std::vector<Picture> sprites;  ///< By character.
-    bool isIntro = false;          ///< It bruises and breaks, but scores nothing, makes no sound and never slows time.
+    Layer vehicleLayer;
+    bool isIntro = false;  ///< It bruises and breaks, but scores nothing, makes no sound and never slows time.
 };
 
 /// Dresses the one piece of the figure that has no joint, and so no `CollisionControl`: its hips.

@@ -2,11 +2,14 @@
 
 #include "engine/physics/body.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/joystick.h"
 #include "game/economy/player_data.h"
+#include "game/round/fan_steering.h"
 #include "game/round/player_body_part.h"
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
 #include "game/round/score_tally.h"
+#include "game/round/vehicle.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
 
@@ -78,6 +81,7 @@ void PlayerMovement::DisableVaneBamboo() {
 void PlayerMovement::onCreated() {
     Instance = this;
     Ragdoll::onCreated();
+    if (!intro) movement = object().find<MovementScript>();
 }
 
 void PlayerMovement::update() {
@@ -85,6 +89,12 @@ void PlayerMovement::update() {
     if (!withVehicles) loosenAtSpeed();
     countFlips();
     countAirTime(!intro && !FanObj->activeSelf());
+    if (movement && movement->enabled()) steerFan();
+}
+
+void PlayerMovement::steerFan() {
+    const Vec2 axes = PlayerControlManager::Instance->_joystick->axes();
+    movement->setHV(axes.x, axes.y);
 }
 
 void PlayerMovement::showCountdown(int digit) {
@@ -108,7 +118,9 @@ void PlayerMovement::followRest(RestWatch::State state) {
 
 void PlayerMovement::endLaunch() {
     if (!ScoreManager::Instance->checkScore()) return GUIManager::Instance->_reset();
-    ScoreManager::Instance->SetScoreALL(timerAir, static_cast<float>(countTimeBone), angleMove, 0);
+    const Ref<VehiclesMovement> vehicle = PlayerControlManager::Instance->vehiclesMovement;
+    const float vehicleBreaks = withVehicles && vehicle ? vehicle->CountBreakVehicles() : 0;
+    ScoreManager::Instance->SetScoreALL(timerAir, static_cast<float>(countTimeBone), angleMove, vehicleBreaks);
     BadLogic::playing = false;
     GUIManager::Instance->OnEndGame();
     GUIManager::Instance->disable_txtCountdown();

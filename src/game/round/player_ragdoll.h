@@ -5,6 +5,8 @@
 
 namespace crumple {
 
+class MovementScript;
+
 /// The player's figure in a single-player round, on foot or as a rider. It holds still until it is launched, and ends
 /// the round when it has come to rest.
 class PlayerMovement final : public Ragdoll {
@@ -40,9 +42,11 @@ private:
     Routine pushAtEndOfFrame();
     void followRest(RestWatch::State state);
     void endLaunch();
+    void steerFan();
 
     Ref<Object> MagnetObj;
     Ref<Object> FanObj;
+    Ref<MovementScript> movement;
     bool localEject = false;  ///< It ejects with `powerLocalEject` instead of the usual force.
     float powerLocalEject = 0;
 };

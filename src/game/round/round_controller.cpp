@@ -8,7 +8,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "game/economy/player_data.h"
+#include "game/round/vehicle_choice.h"
 
 namespace crumple {
 
@@ -18,9 +20,11 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
     using Self = PlayerControlManager;
     schema.field("isCustomize", &Self::isCustomize);
     schema.field("POSE", &Self::POSE).atLeast(1);
+    schema.field("VEHICLES", &Self::VEHICLES).atLeast(kVehicleCount);
     schema.field("transPlay", &Self::transPlay).required();
     schema.field("StartAnimator", &Self::StartAnimator).required().check(hasTriggers({"mainon", "mainoff"}));
     schema.field("StartLoading", &Self::StartLoading).required().check(hasTriggers({"On"}));
+    schema.field("Booster", &Self::Booster).check(hasTriggers({"BoosterOn", "BoosterOff"}));
     schema.field("NextPoseBtn", &Self::NextPoseBtn).required();
     schema.field("PrevPoseBtn", &Self::PrevPoseBtn).required();
     schema.action("StartGameNow", &Self::StartGameNow);
@@ -35,6 +39,26 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
     schema.field("btnPlay", &Self::btnPlay).required();
     schema.action("OnStartPress", &Self::OnStartPress);
     schema.action("OnFinishPress", &Self::OnFinishPress);
+    schema.action("__OnClickEject", &Self::__OnClickEject);
+
+    schema.field("_joystick", &Self::_joystick).required();
+    schema.field("JoyStickObj", &Self::JoyStickObj).required();
+    schema.field("JoyStickLock", &Self::JoyStickLock).required();
+    schema.field("FillAmount", &Self::FillAmount).required();
+    schema.field("FillAmountIMG", &Self::FillAmountIMG).required();
+    schema.field("BuyStickObj", &Self::BuyStickObj).required();
+    schema.field("JoyStickAnimator", &Self::JoyStickAnimator)
+        .required()
+        .check(hasTriggers({"JoystickOn", "JoystickOff"}));
+    schema.field("NotiAnimator", &Self::NotiAnimator)
+        .required()
+        .check(hasTriggers({"NotiShow"}))
+        .check(hasStates({"NotificationShow"}));
+    schema.action("DisActiveFill", &Self::DisActiveFill);
+    schema.action("ReActiveFill", &Self::ReActiveFill);
+    schema.action("ShowJoyTickBuyPanel", &Self::ShowJoyTickBuyPanel);
+    schema.action("HideJoyTickBuyPanel", &Self::HideJoyTickBuyPanel);
+    schema.action("BuyJoyStick", &Self::BuyJoyStick);
 
     schema.field("followCamera", &Self::followCamera).required();
     schema.field("TargetFOV", &Self::TargetFOV);
@@ -47,6 +71,7 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
 
 void PlayerControlManager::onCreated() {
     if (auto* speedZoom = followCamera->object().find<SpeedZoom>()) speedZoom->setEnabled(false);
+    resetFlight();
     physics().ignoreLayers(Layer{}, Layer{}, false);
     if (!Instance) Instance = this;
 }

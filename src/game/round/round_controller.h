@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ease.h"
+#include "engine/base/run_long.h"
 #include "game/shared/charge_bar.h"
 #include "game/shared/launch_marker.h"
 
@@ -10,7 +11,12 @@ class Animator;
 class Button;
 class FollowCamera;
 class Image;
+class Joystick;
 class PlayerMovement;
+class VehiclesMovement;
+
+/// Whether the player has bought the vane that lets them fly in every round.
+bool ownsPermanentVane();
 
 /// Runs a round: spawns the figure at its pose, charges and launches it, moves the camera, and resets it all in place.
 class PlayerControlManager final : public Component {
@@ -35,6 +41,22 @@ public:
     void ModeReivew(bool status);
     /// Puts away the controls of the flight.
     void _OnEndGame();
+    void __OnClickEject();
+    /// A part of the rider lies on the vehicle.
+    void OutVehicle();
+
+    // The fan.
+    /// Locks the joystick unless the player has a vane.
+    void RecheckVaneBamBoo();
+    /// Puts away the eject button and the gauge under the end panel.
+    void ReInitSomeThing();
+    void ShowImgFillAmount();
+    void DisActiveFill() { showFlightControls(false); }
+    /// The next drag after this spends another vane, which is why the pause menu only covers the joystick.
+    void ReActiveFill() { showFlightControls(true); }
+    void ShowJoyTickBuyPanel();
+    void HideJoyTickBuyPanel();
+    void BuyJoyStick();
 
     // The camera.
     void StatusCam(bool status);
@@ -45,7 +67,11 @@ public:
 
     std::vector<PoseType> POSE;
     Ref<PlayerMovement> playerMovement;
+    Ref<VehiclesMovement> vehiclesMovement;
     Ref<Object> curThisPlayer;  ///< What the camera follows.
+    bool isVehicles = false;    ///< The next spawn is the selected vehicle.
+    Ref<Joystick> _joystick;
+    static inline RunLong<bool> StartFlying;  ///< A flight's gauge is running.
 
 private:
     void onCreated() override;
@@ -56,7 +82,16 @@ private:
     void spawn();
     void removeBody();
     void createNewPlayer(const PoseType& pose);
+    void createWithVehicles();
     void changePose(int step);
+    void showMenus();
+
+    void resetFlight();
+    void advanceFlight();
+    void endFlight();
+    void hideGauge();
+    void showFlightControls(bool shown);
+    void closeVaneOffer();
 
     void frameNewBody();
     Routine followAfterPause();
@@ -67,6 +102,8 @@ private:
     bool isCustomize = false;  ///< This is the editor's scene.
     Ref<Object> transPlay;     ///< Where a template is first put.
     int currentIndexPose = 0;
+    std::vector<PoseTypeVehicles> VEHICLES;
+    int indexPoseVehicles = 0;
     int isStart = 0;  ///< Spawns so far.
     Ref<DirectionAddForce> curDirection;
     Ref<Object> GetGameObj;  ///< The markers of the map's prop spots.
@@ -80,6 +117,16 @@ private:
     Ref<Button> PrevPoseBtn;
     Ref<Animator> StartAnimator;
     Ref<Animator> StartLoading;
+    Ref<Animator> Booster;
+
+    Ref<Object> JoyStickObj;
+    Ref<Object> JoyStickLock;
+    Ref<Object> FillAmount;  ///< The gauge of a flight.
+    Ref<Image> FillAmountIMG;
+    float timerFlying = 0;
+    Ref<Object> BuyStickObj;  ///< The button of the permanent vane's offer.
+    Ref<Animator> JoyStickAnimator;
+    Ref<Animator> NotiAnimator;
 
     Ref<FollowCamera> followCamera;
     Ref<Task> cameraMove;

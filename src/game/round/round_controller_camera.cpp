@@ -1,6 +1,7 @@
 #include "engine/camera/follow_camera.h"
 #include "engine/ui/button.h"
 #include "game/round/round_controller.h"
+#include "game/round/vehicle.h"
 #include "game/shared/round_camera.h"
 
 namespace crumple {
@@ -23,12 +24,13 @@ void PlayerControlManager::addTargetToCamera(Object& target) {
 }
 
 void PlayerControlManager::ChangeCameranow() {
+    if (vehiclesMovement) return vehiclesMovement->ChangeCameraNow();
     followCamera->removeAllTargets();
 }
 
 void PlayerControlManager::frameNewBody() {
     followCamera->zoomTo(kRestingCameraSize, 0, EaseType);
-    restartRoutine(cameraMove, isStart == 0 ? followAfterPause() : spawnZoom());
+    restartRoutine(cameraMove, isStart == 0 && !isVehicles ? followAfterPause() : spawnZoom());
 }
 
 Routine PlayerControlManager::followAfterPause() {

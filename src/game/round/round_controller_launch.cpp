@@ -1,9 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/economy/player_data.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
+#include "game/round/vehicle.h"
 #include "game/shared/round_camera.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
@@ -15,6 +17,8 @@ void PlayerControlManager::OnStartPress() {
     BadLogic::playing = true;
     if (GetGameObj) GetGameObj->setActive(false);
     GUIManager::Instance->_PanelUIGPLStatus(false);
+    BuyStickObj->setActive(false);
+    if (Booster) Booster->setTrigger("BoosterOff");
     charge.press();
     if (DataManager::Instance->Magnet > 0) DataManager::Instance->RemoveMagnet(1);
 }
@@ -25,8 +29,13 @@ void PlayerControlManager::OnFinishPress() {
     const float ratio = charge.release();
     progressBarFrame->setActive(false);
     btnPlay->setActive(false);
-    playerMovement->_ADDFORCE(ratio);
-    curDirection->fadeArrow();
+    JoyStickObj->setActive(true);
+    if (vehiclesMovement) {
+        vehiclesMovement->_MoveVehicles(ratio);
+    } else {
+        playerMovement->_ADDFORCE(ratio);
+        curDirection->fadeArrow();
+    }
 
     if (cameraMove) cameraMove->stop();
     addTargetToCamera(*curThisPlayer);
@@ -39,11 +48,23 @@ void PlayerControlManager::ModeReivew(bool status) {
 
 void PlayerControlManager::_OnEndGame() {
     progressBarFrame->setActive(false);
+    JoyStickObj->setActive(false);
+    FillAmount->setActive(false);
+}
+
+void PlayerControlManager::__OnClickEject() {
+    if (vehiclesMovement) vehiclesMovement->_Eject();
+    GUIManager::Instance->hideButtonEject();
+}
+
+void PlayerControlManager::OutVehicle() {
+    if (vehiclesMovement) vehiclesMovement->OutVehicle();
 }
 
 void PlayerControlManager::update() {
     charge.advance(gameTime().delta(), durationClick);
     progressBar->fill = charge.fill();
+    if (StartFlying) advanceFlight();
 }
 
 }  // namespace crumple

@@ -8,6 +8,8 @@
 #include "game/round/round_gui.h"
 #include "game/round/score_tally.h"
 #include "game/round/slow_motion.h"
+#include "game/round/vehicle.h"
+#include "game/round/vehicle_choice.h"
 #include "game/shared/round_camera.h"
 #include "game/shared/round_state.h"
 #include "game/shell/music_player.h"
@@ -28,8 +30,15 @@ void PlayerControlManager::LoadGameShowPanel() {
     followCamera->zoomTo(kRestingCameraSize, 0, EaseType);
     gameTime().setScaleAndStep(1);
     offDirection();
+    showMenus();
+}
+
+void PlayerControlManager::showMenus() {
     StartAnimator->rebind();
     StartAnimator->setTrigger("mainon");
+    if (!Booster) return;
+    Booster->rebind();
+    Booster->setTrigger("BoosterOn");
 }
 
 void PlayerControlManager::click_Reset() {
@@ -38,6 +47,8 @@ void PlayerControlManager::click_Reset() {
     Music::THIS().musicAudioSource->stop();
     BadLogic::playing = false;
     ScoreManager::Instance->beginRound();
+    resetFlight();
+    GUIManager::Instance->hideButtonEject();
     followCamera->setEnabled(true);
     progressBarFrame->setActive(true);
     btnPlay->setActive(true);
@@ -45,7 +56,8 @@ void PlayerControlManager::click_Reset() {
 }
 
 void PlayerControlManager::offDirection() {
-    for (int i = 0; i < std::ssize(POSE); ++i) POSE[i].directionAddForce->object().setActive(i == currentIndexPose);
+    for (int i = 0; i < std::ssize(POSE); ++i)
+        POSE[i].directionAddForce->object().setActive(!isVehicles && i == currentIndexPose);
 }
 
 Routine PlayerControlManager::firstSpawn() {
@@ -59,7 +71,11 @@ void PlayerControlManager::spawn() {
     charge = {};
     progressBar->fill = 0;
     GUIManager::Instance->_PanelUIGPLStatus(true);
-    createNewPlayer(POSE[currentIndexPose]);
+    if (isVehicles) {
+        createWithVehicles();
+    } else {
+        createNewPlayer(POSE[currentIndexPose]);
+    }
     frameNewBody();
     ++isStart;
 }
@@ -68,6 +84,8 @@ void PlayerControlManager::removeBody() {
     followCamera->removeAllTargets();
     if (playerMovement) playerMovement->object().destroy();
     playerMovement = nullptr;
+    if (vehiclesMovement) vehiclesMovement->RemoveOb();
+    vehiclesMovement = nullptr;
 }
 
 void PlayerControlManager::createNewPlayer(const PoseType& pose) {
@@ -81,12 +99,25 @@ void PlayerControlManager::createNewPlayer(const PoseType& pose) {
     playerMovement->power = curDirection->power;
 }
 
+void PlayerControlManager::createWithVehicles() {
+    offDirection();
+    const std::vector<Template>& poses = VEHICLES[selectedVehicle()].vehiclesPref;
+    indexPoseVehicles = indexWithin(poses, indexPoseVehicles);
+    vehiclesMovement = instantiate(poses[indexPoseVehicles]).get<VehiclesMovement>();
+    curThisPlayer = vehiclesMovement->playerMovenent->object();
+}
+
 void PlayerControlManager::changePose(int step) {
     playSound(&FXSound::ChoosePose);
-    currentIndexPose = cycled(currentIndexPose, step, std::ssize(POSE));
+    if (isVehicles) {
+        followCamera->setEnabled(true);
+        indexPoseVehicles = cycled(indexPoseVehicles, step, std::ssize(VEHICLES[selectedVehicle()].vehiclesPref));
+    } else {
+        currentIndexPose = cycled(currentIndexPose, step, std::ssize(POSE));
+    }
     spawn();
     offDirection();
-    if (DataManager::Instance->Magnet > 0) playerMovement->UseMagnet();
+    if (playerMovement && DataManager::Instance->Magnet > 0) playerMovement->UseMagnet();
 }
 
 }  // namespace crumple

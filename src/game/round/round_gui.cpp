@@ -22,6 +22,7 @@ CRUMPLE_COMPONENT(GUIManager);
 
 void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.field("panelUIGPL", &GUIManager::panelUIGPL).required();
+    schema.field("goBtnEject", &GUIManager::goBtnEject).required();
     schema.field("txtCountdown", &GUIManager::txtCountdown).required();
     schema.field("txtCoinmain", &GUIManager::txtCoinmain).required();
     schema.field("ControlManager", &GUIManager::ControlManager).required();
@@ -52,11 +53,20 @@ void GUIManager::disable_txtCountdown() {
     txtCountdown->object().setActive(false);
 }
 
+void GUIManager::showButtonEject() {
+    goBtnEject->setActive(true);
+}
+
+void GUIManager::hideButtonEject() {
+    goBtnEject->setActive(false);
+}
+
 void GUIManager::_reset() {
     beginNewRound();
 }
 
 void GUIManager::OnEndGame() {
+    hideButtonEject();
     BadLogic::playing = false;
     BadLogic::pause = true;
     gameTime().setScaleAndStep(1);

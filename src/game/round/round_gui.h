@@ -21,6 +21,8 @@ public:
     void _PanelUIGPLStatus(bool status);
     void _Countdown(const std::string& text);
     void disable_txtCountdown();
+    void showButtonEject();
+    void hideButtonEject();
 
     /// Ends a launch that scored nothing: a new round begins without the end panel.
     void _reset();
@@ -37,6 +39,7 @@ private:
     void beginNewRound();
 
     Ref<Object> panelUIGPL;  ///< The controls before the launch.
+    Ref<Object> goBtnEject;
     Ref<Text> txtCountdown;
     Ref<Text> txtCoinmain;
     Ref<PlayerControlManager> ControlManager;
