@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/round/map_overview.h"
 #include "game/shared/numbers.h"
 #include "game/shared/round_state.h"
 
@@ -17,6 +18,7 @@ void MapConfigScript::describe(Schema<MapConfigScript>& schema) {
 
 void MapManager::describe(Schema<MapManager>& schema) {
     schema.field("isCustomize", &MapManager::isCustomize);
+    schema.field("cameraEffect", &MapManager::cameraEffect).required();
     schema.field("Maps", &MapManager::Maps).atLeast(1);
     schema.field("BonusMaps", &MapManager::BonusMaps).atLeast(1);
 }
@@ -27,7 +29,8 @@ void MapManager::onCreated() {
     BadLogic::nameMap = indexMap = indexWithin(Maps, BadLogic::nameMap);
     isBonus = BadLogic::isUsedUnlockMap;
     BadLogic::isUsedUnlockMap = false;
-    instantiate(isBonus ? chance().pick(BonusMaps) : Maps[indexMap], {.position = Vec2{}});
+    const Object& map = instantiate(isBonus ? chance().pick(BonusMaps) : Maps[indexMap], {.position = Vec2{}});
+    cameraEffect->setInfo(map.get<MapConfigScript>()._zoomValue);
 }
 
 }  // namespace crumple

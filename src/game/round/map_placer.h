@@ -7,6 +7,8 @@
 
 namespace crumple {
 
+class CameraEffectBeforeGame;
+
 /// On the root of every map: how to frame the whole of it.
 class MapConfigScript final : public Component {
 public:
@@ -32,6 +34,7 @@ private:
     void onCreated() override;
 
     bool isCustomize = false;  ///< The editor's scene, where no map is placed.
+    Ref<CameraEffectBeforeGame> cameraEffect;
     int indexMap = 0;
     bool isBonus = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "game/economy/player_data.h"
+#include "game/round/mission_banner.h"
 #include "game/round/vehicle_choice.h"
 
 namespace crumple {
@@ -24,7 +25,8 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
     schema.field("transPlay", &Self::transPlay).required();
     schema.field("StartAnimator", &Self::StartAnimator).required().check(hasTriggers({"mainon", "mainoff"}));
     schema.field("StartLoading", &Self::StartLoading).required().check(hasTriggers({"On"}));
-    schema.field("Booster", &Self::Booster).check(hasTriggers({"BoosterOn", "BoosterOff"}));
+    schema.field("Booster", &Self::Booster).required().check(hasTriggers({"BoosterOn", "BoosterOff"}));
+    schema.field("_missionmanager", &Self::_missionmanager).required();
     schema.field("NextPoseBtn", &Self::NextPoseBtn).required();
     schema.field("PrevPoseBtn", &Self::PrevPoseBtn).required();
     schema.action("StartGameNow", &Self::StartGameNow);
@@ -37,6 +39,8 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
     schema.field("progressBar", &Self::progressBar).required();
     schema.field("progressBarFrame", &Self::progressBarFrame).required();
     schema.field("btnPlay", &Self::btnPlay).required();
+    schema.field("btnView", &Self::btnView).required();
+    schema.field("PlusBtn", &Self::PlusBtn).required();
     schema.action("OnStartPress", &Self::OnStartPress);
     schema.action("OnFinishPress", &Self::OnFinishPress);
     schema.action("__OnClickEject", &Self::__OnClickEject);

@@ -12,6 +12,7 @@ class Button;
 class FollowCamera;
 class Image;
 class Joystick;
+class MissionManager;
 class PlayerMovement;
 class VehiclesMovement;
 
@@ -113,11 +114,14 @@ private:
     Ref<Image> progressBar;
     Ref<Object> progressBarFrame;
     Ref<Object> btnPlay;
+    Ref<Object> btnView;
+    Ref<Object> PlusBtn;
     Ref<Button> NextPoseBtn;
     Ref<Button> PrevPoseBtn;
     Ref<Animator> StartAnimator;
     Ref<Animator> StartLoading;
     Ref<Animator> Booster;
+    Ref<MissionManager> _missionmanager;
 
     Ref<Object> JoyStickObj;
     Ref<Object> JoyStickLock;

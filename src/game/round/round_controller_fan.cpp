@@ -43,7 +43,7 @@ void PlayerControlManager::ShowJoyTickBuyPanel() {
     if (CoinManager::CheckBuy(kPermanentVanePrice)) {
         playClick();
         StartAnimator->setTrigger("mainoff");
-        if (Booster) Booster->setTrigger("BoosterOff");
+        Booster->setTrigger("BoosterOff");
         JoyStickAnimator->setTrigger("JoystickOn");
     } else if (!NotiAnimator->inState("NotificationShow")) {
         playSound(&FXSound::LockMap, 0);

@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/economy/player_data.h"
+#include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
@@ -18,7 +19,9 @@ void PlayerControlManager::OnStartPress() {
     if (GetGameObj) GetGameObj->setActive(false);
     GUIManager::Instance->_PanelUIGPLStatus(false);
     BuyStickObj->setActive(false);
-    if (Booster) Booster->setTrigger("BoosterOff");
+    PlusBtn->setActive(false);
+    btnView->setActive(false);
+    Booster->setTrigger("BoosterOff");
     charge.press();
     if (DataManager::Instance->Magnet > 0) DataManager::Instance->RemoveMagnet(1);
 }
@@ -36,6 +39,7 @@ void PlayerControlManager::OnFinishPress() {
         playerMovement->_ADDFORCE(ratio);
         curDirection->fadeArrow();
     }
+    _missionmanager->makeWayForLaunch();
 
     if (cameraMove) cameraMove->stop();
     addTargetToCamera(*curThisPlayer);

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/economy/player_data.h"
+#include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
@@ -36,7 +37,6 @@ void PlayerControlManager::LoadGameShowPanel() {
 void PlayerControlManager::showMenus() {
     StartAnimator->rebind();
     StartAnimator->setTrigger("mainon");
-    if (!Booster) return;
     Booster->rebind();
     Booster->setTrigger("BoosterOn");
 }
@@ -52,6 +52,8 @@ void PlayerControlManager::click_Reset() {
     followCamera->setEnabled(true);
     progressBarFrame->setActive(true);
     btnPlay->setActive(true);
+    PlusBtn->setActive(true);
+    _missionmanager->ShowMission();
     spawn();
 }
 

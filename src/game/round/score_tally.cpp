@@ -5,7 +5,9 @@
 #include "engine/ui/text.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/end_panel.h"
+#include "game/round/end_title.h"
 #include "game/round/map_placer.h"
+#include "game/round/missions.h"
 #include "game/round/round_gui.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
@@ -20,6 +22,7 @@ constexpr int kPointsPerCoin = 809;
 constexpr int kPointsPerCoinWithVideo = 404;
 constexpr int kCoinCeiling = 15'000;
 constexpr int kPointsPerCoinAboveCeiling = 100'000;
+constexpr float kSecondsBeforeItem = 1;
 
 std::string hasSlot(const SCORE& line) {
     return line.index >= 0 && line.index < ScoreManager::kLines ? "" : "has an index outside the end panel's texts";
@@ -41,6 +44,9 @@ void ScoreManager::describe(Schema<ScoreManager>& schema) {
     schema.field("NewbestAnimator", &ScoreManager::NewbestAnimator)
         .required()
         .check(hasTriggers({"beston", "bestoff"}));
+    schema.field("LikeAnimator", &ScoreManager::LikeAnimator).required();
+    schema.field("_like", &ScoreManager::_like).required();
+    schema.field("_titles", &ScoreManager::_titles).required();
     schema.field("CoinEarned", &ScoreManager::CoinEarned).required().check(hasSlot);
     schema.field("DamageScore", &ScoreManager::DamageScore).required().check(hasSlot);
     schema.field("AirTimeScore", &ScoreManager::AirTimeScore).required().check(hasSlot);
@@ -71,6 +77,7 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
         SaveNewBestScore();
     }
     setScore();
+    MissionControl::Instance->SetCurValue(timeBone, timeFlip, timeAir);
 }
 
 void ScoreManager::_resetScore() {
@@ -81,14 +88,22 @@ void ScoreManager::_resetScore() {
 void ScoreManager::beginRound() {
     _resetScore();
     HideNewBestAnimation();
+    LikeAnimator->setActive(false);
     isnewbestscore = false;
 }
 
 void ScoreManager::NewBestOnAnimation() {
-    if (!isnewbestscore) return;
+    if (!isnewbestscore) {
+        startRoutine(showItemSoon());
+        return;
+    }
     playSound(&FXSound::NewRecord);
+    LikeAnimator->setActive(true);
+    _like->LikeStartShow();
     NewbestAnimator->rebind();
     NewbestAnimator->setTrigger("beston");
+    _scoreUI->CreateParticle();
+    _titles->ChangeTitles();
 }
 
 void ScoreManager::HideNewBestAnimation() {
@@ -97,8 +112,13 @@ void ScoreManager::HideNewBestAnimation() {
     isnewbestscore = false;
 }
 
+void ScoreManager::ShowGetItem() {
+    _scoreUI->ACheckGetItem();
+}
+
 void ScoreManager::start() {
     Instance = this;
+    LikeAnimator->setActive(false);
     if (MapManager::Instance->placedChosenMap()) bestScore = preferences().getInt(bestScoreKey(BadLogic::nameMap));
     txtBestScore->text = formatThousands(bestScore);
 }
@@ -127,6 +147,12 @@ void ScoreManager::SaveNewBestScore() {
 
 void ScoreManager::setScore() {
     _scoreUI->SetScore(texts);
+}
+
+Routine ScoreManager::showItemSoon() {
+    // Real time, since the end panel stops the game's.
+    co_await realSeconds(kSecondsBeforeItem);
+    ShowGetItem();
 }
 
 }  // namespace crumple

@@ -9,6 +9,8 @@ namespace crumple {
 class Animator;
 class ScoreEndGame;
 class Text;
+class likeani;
+class titlesanimation;
 
 /// The coins that a round's total pays. It pays about double while there is a video to offer with it.
 int coinsForScore(int totalScore, bool videoReady);
@@ -34,6 +36,7 @@ public:
 
     void NewBestOnAnimation();
     void HideNewBestAnimation();
+    void ShowGetItem();
 
     int curScore = 0;  ///< Damage points.
     int totalScore = 0;
@@ -48,11 +51,15 @@ private:
     void payCoins();
     void SaveNewBestScore();
     void setScore();
+    Routine showItemSoon();
 
     Ref<ScoreEndGame> _scoreUI;
     Ref<Text> txtScore;
     Ref<Text> txtBestScore;
     Ref<Animator> NewbestAnimator;
+    Ref<Object> LikeAnimator;
+    Ref<likeani> _like;
+    Ref<titlesanimation> _titles;
     SCORE CoinEarned;
     SCORE DamageScore;
     SCORE AirTimeScore;
