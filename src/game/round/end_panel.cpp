@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/economy/advert_manager.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/item_keys.h"
 #include "game/round/round_controller.h"
@@ -13,7 +14,6 @@
 #include "game/round/score_tally.h"
 #include "game/shell/music_player.h"
 #include "game/shell/sound_bank.h"
-#include "services/adverts/adverts.h"
 #include "services/localization/localization.h"
 #include "services/preferences/preferences.h"
 
@@ -141,7 +141,7 @@ void ScoreEndGame::ShowLoadingNow() {
 
 void ScoreEndGame::DoubleCoinCall() {
     DoubleCoinBtn->interactable = false;
-    adverts().show(kRewardedVideo);
+    AdManager::Instance->ShowRewardedVideo(*this, [this] { offerDoubleCoins(); });
     isDoubleCoin = true;
 }
 
@@ -178,7 +178,7 @@ void ScoreEndGame::showParticles(bool shown) {
 }
 
 void ScoreEndGame::offerDoubleCoins() {
-    DoubleCoinBtn->interactable = adverts().isReady(kRewardedVideo) && parseNumber<int>(TEXTS[0]->text);
+    DoubleCoinBtn->interactable = rewardedVideoIsReady() && parseNumber<int>(TEXTS[0]->text);
 }
 
 }  // namespace crumple
