@@ -74,7 +74,6 @@ void PlayerControlManager::closeVaneOffer() {
 void PlayerControlManager::resetFlight() {
     endFlight();
     RecheckVaneBamBoo();
-    BuyStickObj->setActive(!ownsPermanentVane());
 }
 
 void PlayerControlManager::advanceFlight() {

@@ -1,0 +1,88 @@
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "game/round/player_ragdoll.h"
+#include "game/round/round_controller.h"
+#include "game/round/vehicle.h"
+#include "game/round/vehicle_choice.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr float kEndOfRunUp = 2;
+
+class Vehicles : public GameTest {
+protected:
+    static Object& vehicle() { return PlayerControlManager::Instance->vehiclesMovement->object(); }
+
+    void choose(int number) {
+        VehiclesManager::changeVehicle(number);
+        play("wait 0.7");
+    }
+
+    void driveToEndOfRunUp() {
+        play("hold PlayerControlManager.OnStartPress 0.5");
+        runUntil([] { return vehicle().position().x > kEndOfRunUp; }, 3);
+    }
+};
+
+class EveryVehicle : public Vehicles, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryVehicle, LaunchesEjectsBreaksAndComesToRestInBothPoses) {
+    enterRound();
+    choose(GetParam());
+    std::string lastPose;
+    for (int pose = 0; pose < 2; ++pose) {
+        SCOPED_TRACE(vehicle().templateName());
+        EXPECT_NE(std::exchange(lastPose, vehicle().templateName()), vehicle().templateName());
+        VehiclesMovement& driven = vehicle().get<VehiclesMovement>();
+        driveToEndOfRunUp();
+        EXPECT_GT(vehicle().get<Body>().velocity().x, 13);
+        EXPECT_LT(std::abs(vehicle().rotation()), 30);
+        EXPECT_FALSE(driven.playerExit);
+
+        const auto riderHeight = [&] { return driven.playerMovenent->object().position().y - vehicle().position().y; };
+        const float seated = riderHeight();
+        play("tap PlayerControlManager.__OnClickEject");
+        runUntil([&] { return driven.playerExit && riderHeight() > seated + 3; }, 3);
+        EXPECT_THAT(play("ui"), Not(HasSubstr("__OnClickEject")));
+
+        runUntil([] { return !BadLogic::playing; });
+        EXPECT_GT(driven.CountBreakVehicles(), 0);
+        play("tap GUIManager.ClickAgain\ntap PlayerControlManager.NextPose\nwait 0.7");
+    }
+}
+
+TEST_P(EveryVehicle, ComesToRestWithARiderWhoNeverEjects) {
+    enterRound();
+    choose(GetParam());
+    playRound();
+    play("until tappable GUIManager.ClickAgain");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryVehicle, testing::Range(0, kVehicleCount));
+
+TEST_F(Vehicles, AResetLeavesNothingOfTheVehicleBehind) {
+    enterRound();
+    const std::size_t bodiesOnFoot = physics().bodyCount();
+    choose(0);
+    driveToEndOfRunUp();
+
+    PlayerControlManager& round = *PlayerControlManager::Instance;
+    round.isVehicles = false;
+    round.click_Reset();
+    EXPECT_THAT(play("wait 0.5\nui"), Not(HasSubstr("__OnClickEject")));
+    EXPECT_EQ(physics().bodyCount(), bodiesOnFoot);
+
+    // With no vehicle there, these have nothing to do.
+    round.isVehicles = true;
+    round.__OnClickEject();
+    round.OutVehicle();
+    round.ChangeCameranow();
+}
+
+}  // namespace
+}  // namespace crumple
