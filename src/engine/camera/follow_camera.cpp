@@ -97,6 +97,18 @@ Vec2 FollowCamera::followFrom(Vec2 position, float seconds) {
     return blend(position, goal, -std::expm1(-seconds * tightness / smoothing));
 }
 
+Vec2 FollowCamera::spread() const {
+    Vec2 widest{};
+    for (const Target& one : targets_) {
+        for (const Target& other : targets_) {
+            if (!one.object || !other.object) continue;
+            const Vec2 gap = one.object->position() - other.object->position();
+            widest = {std::max(widest.x, gap.x), std::max(widest.y, gap.y)};
+        }
+    }
+    return widest;
+}
+
 void FollowCamera::zoomTo(float size, float seconds, Ease ease) {
     if (zoom_) zoom_->stop();
     const auto set = [this](float value) { setOwnSize(value); };

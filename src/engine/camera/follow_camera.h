@@ -34,6 +34,8 @@ public:
     void snapToTargets();
     /// Where the camera is heading; nothing if it has no targets.
     std::optional<Vec2> aim() const;
+    /// The width and the height of the box around its targets.
+    Vec2 spread() const;
     /// Of its own following, in units per scaled second.
     float speed() const { return speed_; }
 

@@ -21,7 +21,7 @@ public:
     void setAllToNormal();
     /// Goes limp, as it does at speed or when thrown from a seat.
     void loosen();
-    void showBoneALL();
+    virtual void showBoneALL();
 
     Ref<Body> rg2d;
     std::vector<Ref<Body>> rg2dchils;  ///< The jointed parts, in tree order.
