@@ -26,7 +26,8 @@ void FitTargets::lateUpdate() {
     const Vec2 reach = follower.spread() / 2.0f + margin;
     const float needed = std::max(reach.x / screen().aspect(), reach.y);
     if (needed <= leastSize && !widened_) return;
-    const float size = blend(std::max(needed, leastSize), follower.ownSize(), std::exp(-gameTime().realDelta() / seconds));
+    const float size =
+        blend(std::max(needed, leastSize), follower.ownSize(), std::exp(-gameTime().realDelta() / seconds));
     widened_ = size > leastSize + kCloseEnough;
     follower.zoomTo(size, 0, Ease::linear);
 }

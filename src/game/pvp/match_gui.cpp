@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/economy/advert_manager.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
@@ -92,7 +91,7 @@ void GUIManagerPVP::ClickDoubleCoin() {
     playClick();
     if (!adverts().isReady(kRewardedVideo)) return;
     DoubleCoinBtn->interactable = false;
-    AdManager::Instance->ShowRewardedVideo();
+    adverts().show(kRewardedVideo);
     isDoublePVP = true;
 }
 

@@ -1,0 +1,259 @@
+#include "engine/graphics/sprite.h"
+#include "game/economy/coin_wallet.h"
+#include "game/pvp/match_controller.h"
+#include "game/pvp/match_gui.h"
+#include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_state.h"
+#include "game/pvp/match_tally.h"
+#include "server/game_server.h"
+#include "services/multiplayer/multiplayer.h"
+#include "services/multiplayer/network_view.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+using namespace message;
+using namespace property;
+
+constexpr int kMostCoins = std::numeric_limits<int>::max();
+
+struct WithServer {
+    std::optional<GameServer> server{std::in_place, ServerOptions{.messagesPerSecond = 100'000}};
+    ServerAddress address = server->address();
+};
+
+/// The game in the lobby with 1,000 coins, and a bare client of the same name to play the other side.
+class Online : protected WithServer, public GameTest {
+protected:
+    Online()
+        : GameTest({.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
+                                 fmt::format("server.http_port={}", address.httpPort)}}) {}
+
+    void SetUp() override {
+        play("give COIN 1000\ngive PlayerName Ann\nwait 1");
+        world().loadScene(kLobbyScene);
+        rival.setNickname("Ann");
+        rival.connect();
+        logIn();
+    }
+
+    void logIn() { play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil tappable LobbyMainPanel.SetActivePanel"); }
+
+    /// Lets each side hear what the other has sent, and answer.
+    void exchange() {
+        for (int i = 0; i < 4; ++i) {
+            rival.send(Echo{});
+            rival.update();
+            multiplayer().send(Echo{});
+            player.runFrame();
+        }
+    }
+
+    void publish(const char* key, Property value) {
+        rival.setProperty(key, std::move(value));
+        exchange();
+    }
+
+    void createRoom() {
+        play("tap LobbyMainPanel.SetActivePanel\ntap LobbyMainPanel.OnCreateRoomButtonClicked\nwait 0.5");
+        exchange();
+    }
+
+    void joinRivalsRoom() {
+        exchange();
+        rival.createRoom("den", kPlayersInMatch);
+        publish(kReady, true);
+        play("tap LobbyMainPanel.OnRoomListButtonClicked\ntap RoomListEntry.OnJoinButtonClicked\nwait 0.5");
+        exchange();
+    }
+
+    void hostMatch() {
+        createRoom();
+        rival.joinRoom("Ann'S ROOM");
+        exchange();
+        publish(kReady, true);
+        play("tap PlayerListEntry.OnReadyButtonClicked\ntap LobbyMainPanel.OnStartGameButtonClicked");
+        play("until scene PvPMain");
+        bringRivalsFigure();
+    }
+
+    void joinMatch() {
+        joinRivalsRoom();
+        rival.send(LoadScene{kMatchScene});
+        rival.send(Spawn{objectId(1, 2), "maps/online/rockslide", {}, true});
+        publish(kMap, 1);
+        bringRivalsFigure();
+    }
+
+    void bringRivalsFigure() {
+        exchange();
+        rival.send(Spawn{objectId(rival.localPlayer().actor, 1), "online/sprinter", {{-6, 7}}});
+        publish(kLoaded, true);
+    }
+
+    void fly(float charge = 0.9f) {
+        play(fmt::format("hold PlayerControlManagerPVP.OnStartPress {}", 0.9f * charge));
+        runUntil([] { return multiplayer().localPlayer().is(kEnded); });
+        exchange();
+    }
+
+    void callOwnFigure(const char* name) {
+        rival.send(RemoteCall{own().object().get<NetworkView>().id(), name});
+        exchange();
+    }
+
+    void rivalRests() {
+        publish(kEnded, true);
+        callOwnFigure("FinishLocalGame");
+        callOwnFigure("FinishLocalGame");
+    }
+
+    void rivalLeaves() {
+        rival.leaveRoom();
+        exchange();
+    }
+
+    int settledCoins() {
+        play("until text COINS !!!\nwait 3");
+        return preferences().getInt("COIN");
+    }
+
+    static PlayerMovementPVP& own() { return *PlayerControlManagerPVP::Instance->playerMovement; }
+    static int total() { return preferences().getInt(matchKey::kTotalScore); }
+    static int sumOfLines() {
+        int sum = 0;
+        for (const char* line : {kDamageScore, kAirScore, kFlipScore, kBoneScore})
+            sum += multiplayer().localPlayer().get<int>(line).value();
+        return sum;
+    }
+
+    RoomClient rival{{[this] { return address; }, true}};
+};
+
+TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
+    struct Case {
+        bool hosts;
+        int rivalsLead, before, after;
+    };
+    for (const Case c : {Case{true, 0, 1001, 2002},
+                         {false, 0, 1001, 501},
+                         {true, 1, 1000, 500},
+                         {false, -1, kMostCoins - 5, kMostCoins}}) {
+        SCOPED_TRACE(c.after);
+        preferences().setInt("COIN", c.before);
+        c.hosts ? hostMatch() : joinMatch();
+        callOwnFigure("FinishLocalGame");
+        fly();
+        EXPECT_EQ(total(), 0) << "it finished before both had come to rest";
+        rivalRests();
+        rivalRests();
+        EXPECT_EQ(total(), sumOfLines());
+
+        callOwnFigure("FinishResult");
+        play("wait 5");
+        EXPECT_EQ(CoinManager::coin, c.before) << "it settled without the other total";
+        publish(kTotalScore, total() + c.rivalsLead);
+        EXPECT_EQ(settledCoins(), c.after);
+
+        rivalLeaves();
+        EXPECT_EQ(settledCoins(), c.after);
+        play("tap GUIManagerPVP.ClickLobby\nuntil scene PvP");
+        rival.disconnect();
+        rival.connect();
+        logIn();
+    }
+}
+
+TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
+    enum Moment { beforeMakingTheMap, beforeTheLaunch, afterTheRest, afterTheFinish };
+    for (const Moment moment : {beforeMakingTheMap, beforeTheLaunch, afterTheRest, afterTheFinish}) {
+        SCOPED_TRACE(moment);
+        preferences().setInt("COIN", 1000);
+        if (moment == beforeMakingTheMap) {
+            joinRivalsRoom();
+            rival.send(LoadScene{kMatchScene});
+            exchange();
+        } else {
+            joinMatch();
+        }
+        if (moment <= beforeTheLaunch) rivalLeaves();
+        fly();
+        if (moment == afterTheFinish) rivalRests();
+        rivalLeaves();
+
+        const int coins = settledCoins();
+        EXPECT_EQ(PelminConfig::WHO_WIN, PelminConfig::kBroken);
+        EXPECT_GT(total(), 0);
+        EXPECT_EQ(total(), moment == afterTheFinish ? sumOfLines() : sumOfLines() / 2);
+        EXPECT_EQ(coins, 1000 + total() / 405);
+        play("tap GUIManagerPVP.ClickLobby\nuntil scene PvP");
+        rival.disconnect();
+        rival.connect();
+        logIn();
+    }
+}
+
+TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
+    createRoom();
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text Waiting for an opponent");
+    EXPECT_FALSE(multiplayer().localPlayer().is(kReady));
+
+    rival.joinRoom("Ann'S ROOM");
+    exchange();
+    play("tap PlayerListEntry.OnReadyButtonClicked\nwait 0.5");
+    EXPECT_FALSE(findTappable("LobbyMainPanel.OnStartGameButtonClicked"));
+    publish(kReady, true);
+    play("until tappable LobbyMainPanel.OnStartGameButtonClicked");
+
+    rivalLeaves();
+    multiplayer().setProperty(kStart, true);
+    play("wait 1");
+    EXPECT_FALSE(findTappable("LobbyMainPanel.OnStartGameButtonClicked"));
+    EXPECT_TRUE(findTappable("LobbyMainPanel.OnLeaveGameButtonClicked"));
+    EXPECT_EQ(world().sceneName(), kLobbyScene);
+}
+
+TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
+    exchange();
+    rival.createRoom("Ann'S ROOM", kPlayersInMatch);
+    exchange();
+    createRoom();
+    EXPECT_FALSE(multiplayer().inRoom());
+    rivalLeaves();
+    createRoom();
+    EXPECT_TRUE(multiplayer().inRoom());
+    play("tap GUIPvPManager.RefeshBtn\nuntil scene Refresh\nuntil scene PvP");
+    EXPECT_FALSE(multiplayer().inRoom());
+
+    joinRivalsRoom();
+    publish(kStart, true);
+    rivalLeaves();
+    play("tap LobbyMainPanel.OnLeaveGameButtonClicked");
+
+    hostMatch();
+    server.reset();
+    multiplayer().send(Echo{});
+    play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    server.emplace(ServerOptions{.address = address});
+    logIn();
+}
+
+TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
+    hostMatch();
+    Object& hips = *PlayerMovementPVP::Instance->object().findChild("hips");
+    const Picture before = hips.get<Sprite>().image;
+    publish(kSkin, 11);
+    EXPECT_NE(hips.get<Sprite>().image, before);
+    EXPECT_EQ(own().object().findChild("hips")->get<Sprite>().image, before);
+
+    play("background");
+    EXPECT_EQ(preferences().getInt("COIN"), 500);
+    play("tap PlayerControlManagerPVP.BackToLobby\nuntil scene PvP");
+    exchange();
+    EXPECT_EQ(rival.players().size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace crumple
