@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/economy/player_data.h"
+#include "game/pvp/match_gui.h"
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
 #include "game/round/round_gui.h"
@@ -45,6 +46,7 @@ void paySpecialItems(GUIManager& gui) {
 void payVideoRewards() {
     payDoubleCoins();
     if (GUIManager::Instance) paySpecialItems(*GUIManager::Instance);
+    if (GUIManagerPVP::Instance && take(GUIManagerPVP::isDoublePVP)) GUIManagerPVP::Instance->DoubleCoinCallback();
     preferences().flush();
 }
 

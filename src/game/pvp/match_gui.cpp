@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/economy/advert_manager.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
@@ -13,7 +14,6 @@
 #include "game/shared/round_state.h"
 #include "game/shell/music_player.h"
 #include "game/shell/sound_bank.h"
-#include "services/adverts/adverts.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/preferences/preferences.h"
@@ -83,15 +83,15 @@ void GUIManagerPVP::OnEndGame() {
     for (Object* row : ResultPanel->children()) row->setActive(true);
     spr->setActive(true);
     FinishPanel->setActive(true);
-    DoubleCoinBtn->interactable = adverts().isReady(kRewardedVideo);
+    DoubleCoinBtn->interactable = rewardedVideoIsReady();
     startRoutine(showTitle());
 }
 
 void GUIManagerPVP::ClickDoubleCoin() {
     playClick();
-    if (!adverts().isReady(kRewardedVideo)) return;
+    if (!rewardedVideoIsReady()) return;
     DoubleCoinBtn->interactable = false;
-    adverts().show(kRewardedVideo);
+    AdManager::Instance->ShowRewardedVideo();
     isDoublePVP = true;
 }
 
