@@ -22,6 +22,7 @@ namespace crumple {
 namespace {
 
 constexpr float kSecondsBeforeMission = 1;
+constexpr float kSecondsBeforeDecorations = 1;
 constexpr float kSecondsBeforeNewRound = 0.1f;
 constexpr float kSecondsBeforeCurtainRests = 1;
 
@@ -39,6 +40,7 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.field("_loadmainscript", &GUIManager::_loadmainscript).required();
     schema.field("Booster", &GUIManager::Booster).required().check(hasTriggers({"BoosterOn", "BoosterOff"}));
     schema.field("MoreBlack", &GUIManager::MoreBlack).check(hasTriggers({"On", "Off", "Finish"}));
+    schema.field("decorations", &GUIManager::decorations).atLeast(kLanguages.size());
     schema.action("UpdateTextCoin", &GUIManager::UpdateTextCoin);
 
     schema.field("PauseBtn", &GUIManager::PauseBtn).required();
@@ -189,6 +191,7 @@ void GUIManager::start() {
     disable_txtCountdown();
     scoreEndGame->object().setActive(false);
     PauseObj->setActive(false);
+    startRoutine(showDecorations());
 }
 
 void GUIManager::onDestroyed() {
@@ -199,6 +202,12 @@ void GUIManager::onDestroyed() {
 Routine GUIManager::showMissionSoon() {
     co_await seconds(kSecondsBeforeMission);
     missionControl->showMission();
+}
+
+Routine GUIManager::showDecorations() {
+    co_await realSeconds(kSecondsBeforeDecorations);
+    const auto language = std::ranges::find(kLanguages, localization().language()) - kLanguages.begin();
+    for (const auto& decoration : decorations[language]) decoration->setActive(true);
 }
 
 Routine GUIManager::reshow() {

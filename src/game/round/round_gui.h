@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/run_long.h"
 #include "engine/scene/component.h"
@@ -69,6 +70,7 @@ private:
     void onDestroyed() override;
 
     Routine showMissionSoon();
+    Routine showDecorations();
     Routine reshow();
     /// Resets the round and gives back the whole screen before the launch.
     void beginNewRound();
@@ -87,7 +89,8 @@ private:
     Ref<MissionControl> missionControl;
     Ref<loadmaincheck> _loadmainscript;  ///< On the start menu.
     Ref<Animator> Booster;
-    Ref<Animator> MoreBlack;  ///< The scene's curtain.
+    Ref<Animator> MoreBlack;                            ///< The scene's curtain.
+    std::vector<std::vector<Ref<Object>>> decorations;  ///< For each of `kLanguages`, what shows in it alone.
 
     Ref<Button> PauseBtn;
     Ref<Object> PauseObj;
