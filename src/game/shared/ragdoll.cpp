@@ -78,6 +78,8 @@ void Ragdoll::setKinematic(bool kinematic) {
 void Ragdoll::applyLaunchForce() {
     rg2d->addForceAt(directionI->Direction * (2 * power * ratio), directionI->object().position());
     timerAir = 0;
+    // A standing figure's sensor is clear of the ground already, so it would never report leaving it.
+    isAir = true;
     setOnSidedown = false;
     jump = true;
 }

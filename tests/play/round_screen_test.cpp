@@ -1,0 +1,104 @@
+#include "engine/graphics/camera.h"
+#include "game/economy/player_data.h"
+#include "game/round/player_ragdoll.h"
+#include "game/round/round_controller.h"
+#include "game/round/score_tally.h"
+#include "game/round/special_items.h"
+#include "game/shared/round_camera.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class RoundScreen : public GameTest {
+protected:
+    static Vec2 figure() { return PlayerMovement::Instance->object().position(); }
+    void launch() { play("hold PlayerControlManager.OnStartPress 0.9"); }
+
+    void pauseAndResume() {
+        play("tap GUIManager.showPause\nwait 0.1");
+        const Vec2 held = figure();
+        play("wait 2");
+        EXPECT_EQ(figure(), held);
+        play("tap GUIManager.hidePause\nwait 0.3");
+        EXPECT_NE(figure(), held);
+    }
+};
+
+TEST_F(RoundScreen, PauseHoldsAFlightAndSlowMotionAndRestartGivesUpTheRound) {
+    play("give VaneBamboo 2");
+    enterRound();
+    launch();
+    play("drag 0.12 0.8 0.16 0.75 0.1");
+    pauseAndResume();
+    EXPECT_EQ(DataManager::Instance->VaneBamboo, 1);
+
+    runUntil([] { return gameTime().scale() < 1; });
+    pauseAndResume();
+    runUntil([] { return gameTime().scale() == 1; });
+
+    play("tap GUIManager.showPause\ntap GUIManager._reset\nuntil tappable PlayerControlManager.NextPose");
+    EXPECT_EQ(ScoreManager::Instance->curScore, 0);
+    EXPECT_LT(length(figure()), 2);
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(RoundScreen, TheOverviewShowsTheMapOnceAndThenOffersTheVane) {
+    enterRound();
+    play("tap CameraEffectBeforeGame.StartZoomOut\nuntil tappable CameraEffectBeforeGame.StartZoomIn");
+    EXPECT_GT(Camera::main()->size, 3 * kRestingCameraSize);
+    EXPECT_THAT(play("ui"), Not(HasSubstr("showPause")));
+    play("tap CameraEffectBeforeGame.StartZoomIn\nuntil tappable GUIManager.showPause");
+    EXPECT_NEAR(Camera::main()->size, kRestingCameraSize, 0.01f);
+    EXPECT_THAT(play("ui"), AllOf(HasSubstr("ShowJoyTickBuyPanel"), Not(HasSubstr("StartZoomOut"))));
+}
+
+TEST_F(RoundScreen, AnItemWaitsAtAnItemSpotAndIsStockedAndAnnouncedWhenTouched) {
+    enterRound();
+    const std::vector<ItemManager*> items = findComponents<ItemManager>();
+    ASSERT_EQ(items.size(), 1);
+    Object& item = items[0]->object();
+    EXPECT_EQ(item.position(), findAllByTag("ItemSpot").back()->position());
+
+    launch();
+    item.setPosition(figure() + Vec2{4, 2});
+    const std::string name = preferences().getString("iteamname");
+    play("until text " + name);
+    const std::map<std::string, std::pair<int, std::string>> numberAndStock{
+        {"PURPLE DIAMOND", {1, "Diamond1"}}, {"BLUE DIAMOND", {2, "Diamond2"}}, {"RED DIAMOND", {3, "Diamond3"}},
+        {"COUPON", {4, "Discount2"}},        {"TREASURE", {5, "FreeSpin"}},     {"KEY", {6, "FreeMapsOwn"}}};
+    EXPECT_EQ(preferences().getInt("isItem"), numberAndStock.at(name).first);
+    EXPECT_EQ(preferences().getInt(numberAndStock.at(name).second), 1);
+    EXPECT_FALSE(item.active());
+    runUntil([] { return findAllByTag("GatItem").size() == 1; }, 10);
+}
+
+TEST_F(RoundScreen, ThereIsNoItemWithoutAVideoToOffer) {
+    play("adverts unavailable");
+    enterRound();
+    EXPECT_FALSE(findComponent<ItemManager>());
+}
+
+TEST_F(RoundScreen, TheMagnetDrawsInACoinThatWouldBeMissedAndLeavesTheAirTimeAlone) {
+    enterRound();
+    for (Object* coin : findAllByTag("Coin")) coin->setActive(false);
+    std::vector<float> airTimes;
+    for (const bool magnet : {false, true}) {
+        instantiate(Template("map/coin"), {.position = Vec2{12, 11}});
+        if (magnet) PlayerMovement::Instance->UseMagnet();
+        launch();
+        play("wait 1");
+        airTimes.push_back(PlayerMovement::Instance->timerAir);
+        play("wait 3");
+        EXPECT_EQ(preferences().getInt("COIN"), magnet ? 10 : 0);
+        play("tap GUIManager.showPause\ntap GUIManager._reset\nwait 1");
+    }
+    EXPECT_GT(airTimes[0], 0.5f);
+    EXPECT_NEAR(airTimes[1], airTimes[0], 0.05f);
+}
+
+}  // namespace
+}  // namespace crumple
