@@ -45,6 +45,15 @@ void BlastEffect::Play() {
     }
 }
 
+void BlastEffect::discard() {
+    discarded = true;
+    if (!object().active()) object().destroy();
+}
+
+void BlastEffect::onDeactivated() {
+    if (discarded) object().destroy();
+}
+
 void EffectRocket::describe(Schema<EffectRocket>& schema) {
     schema.inherit<BlastEffect>();
     schema.field("_explosion", &EffectRocket::_explosion).required();

@@ -18,9 +18,14 @@ public:
     /// Leaves its parent, which is about to vanish, and plays upright at a point of the world.
     void playAt(Vec2 point);
     virtual void Play();
+    /// It will not be played again: destroys it as soon as it is out of sight.
+    void discard();
 
 private:
+    void onDeactivated() override;
+
     std::vector<Ref<ParticleSystem>> parS;
+    bool discarded = false;
 };
 
 /// The burst of a TNT wall, which pushes nothing.

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/economy/player_data.h"
+#include "game/hazards/traps/trap.h"
 #include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
@@ -79,6 +80,7 @@ void PlayerControlManager::spawn() {
         createNewPlayer(POSE[currentIndexPose]);
     }
     frameNewBody();
+    Trap::restartAll();
     ++isStart;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "game/hazards/traps/springs.h"
 #include "game/shared/body_part.h"
 #include "game/shared/launch_marker.h"
 #include "game/shared/round_state.h"
@@ -54,6 +55,11 @@ void Ragdoll::onCreated() {
     }
     setKinematic(true);
     setInertia(kStiffInertia);
+}
+
+void Ragdoll::onTriggerEnter(Collider& other) {
+    if (!BadLogic::playing || !other.object().tag().starts_with(kPadTagStem)) return;
+    if (auto* pad = other.object().findInParents<BouncePad>()) pad->bounce();
 }
 
 void Ragdoll::onTriggerStay(Collider& other) {

@@ -39,6 +39,7 @@ protected:
     static constexpr float kStiffInertia = 0.34f;
 
     void onCreated() override;
+    void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

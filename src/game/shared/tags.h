@@ -6,6 +6,8 @@ namespace crumple {
 
 constexpr std::string_view kPlatformTag = "PLATFORM";
 constexpr std::string_view kHeadTag = "Head";
+/// How the tag of a bounce pad's trigger begins; the number of its kind follows.
+constexpr std::string_view kPadTagStem = "Padding";
 /// A trigger in which the ragdoll's joints get their normal limits back.
 constexpr std::string_view kEndZoneTag = "CheckEnd";
 
