@@ -1,4 +1,5 @@
 #include "game/pvp/match_ragdoll.h"
+#include "game/shared/tags.h"
 
 #include "engine/camera/follow_camera.h"
 #include "engine/graphics/sprite.h"
@@ -123,8 +124,12 @@ void PlayerMovementPVP::onCreated() {
     Instance = this;
     Ragdoll::onCreated();
     ReAddCameraTarget();
-    if (!isMine()) return;
-    for (Sprite* sprite : object().findAllInChildren<Sprite>()) sprite->order += kOwnOrderLift;
+    if (isMine()) {
+        for (Sprite* sprite : object().findAllInChildren<Sprite>()) sprite->order += kOwnOrderLift;
+    } else if (Object* head = object().findIf(Search::everything, [](Object& part) { return part.hasTag(kHeadTag); })) {
+        // Traps aim by this tag, and on each machine they can only move its own figure.
+        head->setTag(std::string(Object::kUntagged));
+    }
 }
 
 void PlayerMovementPVP::start() {

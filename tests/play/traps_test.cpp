@@ -1,0 +1,151 @@
+#include "engine/animation/animator.h"
+#include "engine/content/content.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "game/hazards/traps/arrows.h"
+#include "game/hazards/traps/explosives.h"
+#include "game/hazards/traps/meteors.h"
+#include "game/round/map_placer.h"
+#include "game/round/player_ragdoll.h"
+#include "game/round/round_controller.h"
+#include "game/round/score_tally.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+struct Placed {
+    const char* trap;
+    Vec2 position;
+};
+
+/// Each where a figure that is launched gently over level ground meets it.
+constexpr Placed kTraps[] = {
+    {"rocket_launcher", {17, 0}}, {"cannon", {14, 0}},    {"arrow_turret", {14, 0}},  {"arrow_rain", {24, 0}},
+    {"tnt_crate", {7, 0.8f}},     {"tnt_wall", {6, 3}},   {"meteor_shower", {14, 0}}, {"glove", {7, -2}},
+    {"pad_spring", {9, 0}},       {"pad_rocket", {9, 0}}, {"pad_forward", {9, 0}},    {"pad_back", {9, 0}},
+};
+
+class Traps : public GameTest {
+protected:
+    /// A round on bare, level ground.
+    void SetUp() override {
+        enterRound();
+        findComponent<MapConfigScript>()->object().destroy();
+        instantiate(define("field", "use: map/base\nwith: {right: 60, bottom: 0, centre: [0, 0], zoom: 0.2}"));
+    }
+
+    static Template define(const std::string& name, std::string yaml) {
+        Template source(name);
+        Content::current().provide(source.file(), std::move(yaml));
+        return source;
+    }
+
+    static Object& place(const Placed& placed) {
+        return instantiate(Template(fmt::format("traps/{}", placed.trap)), {.position = placed.position});
+    }
+
+    /// Gives the launchers time to arm first.
+    void launch() { play("wait 1.3\nhold PlayerControlManager.OnStartPress 0.4"); }
+    void reset() { play("tap GUIManager.showPause\ntap GUIManager._reset"); }
+
+    struct Flight {
+        int damage;
+        Vec2 end;
+    };
+
+    Flight fly() {
+        launch();
+        runUntil([] { return !BadLogic::playing; });
+        const Flight flight{ScoreManager::Instance->curScore, PlayerMovement::Instance->object().position()};
+        play("tap GUIManager.ClickAgain\nuntil tappable PlayerControlManager.NextPose");
+        return flight;
+    }
+};
+
+TEST_F(Traps, EachMovesTheFigureAndRaisesTheScore) {
+    const Flight bare = fly();
+    for (const Placed& placed : kTraps) {
+        // Arrows and meteors fall by chance, and may miss.
+        bool felt = false;
+        for (int attempt = 0; attempt < 4 && !felt; ++attempt) {
+            Object& trap = place(placed);
+            const Flight flight = fly();
+            felt = flight.damage > bare.damage * 3 / 2 && distance(flight.end, bare.end) > 1;
+            trap.destroy();
+        }
+        EXPECT_TRUE(felt) << placed.trap;
+    }
+}
+
+TEST_F(Traps, ARocketThatIsUsedAgainExplodesAgain) {
+    place({"rocket_launcher", {17, 0}});
+    for (int round = 0; round < 2; ++round) {
+        launch();
+        runUntil([] { return findComponent<RocketScript>(); }, 3);
+        runUntil([] { return findComponent<EffectRocket>(); }, 1);
+        reset();
+    }
+}
+
+TEST_F(Traps, ACrateNeedsAHardHitAndStaysAway) {
+    Object& crate = place({"tnt_crate", {30, 0.8f}});
+    const Template stone = define("stone", "Body: {gravityScale: 0}\nCircleCollider: {}");
+    for (const float speed : {5.5f, 6.5f}) {
+        EXPECT_TRUE(crate.active());
+        Object& thrown = instantiate(stone, {.position = Vec2{28, 0.8f}});
+        thrown.get<Body>().setVelocity({speed, 0});
+        play("wait 0.5");
+        thrown.destroy();
+    }
+    PlayerControlManager::Instance->click_Reset();
+    EXPECT_FALSE(crate.active());
+}
+
+TEST_F(Traps, ThePadThatIsTouchedIsTheOneThatBounces) {
+    const Animator& far = place({"pad_spring", {50, 0}}).get<Animator>();
+    const Animator& near = place({"pad_spring", {9, 0}}).get<Animator>();
+    launch();
+    runUntil([&] { return near.inState("out"); }, 3);
+    EXPECT_TRUE(far.inState("ready"));
+    reset();
+    runUntil([&] { return near.inState("ready"); }, 3);
+}
+
+TEST_F(Traps, AResetReachesEveryTurretRainAndShower) {
+    for (const float x : {13.0f, 15.0f}) {
+        for (const char* trap : {"arrow_turret", "arrow_rain", "meteor_shower"}) place({trap, {x, 0}});
+    }
+    launch();
+    runUntil([] { return findComponents<Bullet>().size() > 4 && findComponents<MeteoChil>().size() > 1; }, 5);
+    PlayerControlManager::Instance->click_Reset();
+    EXPECT_THAT(findComponents<Arrow>(), testing::IsEmpty());
+    EXPECT_THAT(findComponents<MeteoChil>(), testing::IsEmpty());
+}
+
+TEST_F(Traps, NothingGrowsOverAHundredResets) {
+    const auto count = [&] {
+        // Long enough for every blast to have burnt out.
+        play("wait 4");
+        return std::array{world().objectCount(), physics().bodyCount(), world().routineCount()};
+    };
+    const auto bare = count();
+    std::vector<Ref<Object>> traps;
+    for (const Placed& placed : kTraps) traps.emplace_back(place(placed));
+    const auto playRounds = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            launch();
+            play(fmt::format("wait {}", 1 + round % 4));
+            reset();
+        }
+        return count();
+    };
+    const auto early = playRounds(4);
+    EXPECT_THAT(playRounds(100), testing::Pointwise(testing::Le(), early));
+
+    for (const Ref<Object>& trap : traps) trap->destroy();
+    EXPECT_THAT(count(), testing::Pointwise(testing::Le(), bare)) << "a trap left something behind";
+}
+
+}  // namespace
+}  // namespace crumple
