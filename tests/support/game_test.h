@@ -42,7 +42,7 @@ protected:
 
     /// From the launch of the game to a round on that map, ready to be launched.
     void enterRound(int map = 0) {
-        BadLogic::nameMap = map;
+        play(fmt::format("tap StartManager.clickPlay\ntap ButtonChooseMap.clickChooseMap {}", map));
         play("until tappable PlayerControlManager.NextPose\nwait 0.6");
     }
 

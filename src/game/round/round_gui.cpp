@@ -39,7 +39,7 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.field("missionControl", &GUIManager::missionControl).required();
     schema.field("_loadmainscript", &GUIManager::_loadmainscript).required();
     schema.field("Booster", &GUIManager::Booster).required().check(hasTriggers({"BoosterOn", "BoosterOff"}));
-    schema.field("MoreBlack", &GUIManager::MoreBlack).check(hasTriggers({"On", "Off", "Finish"}));
+    schema.field("MoreBlack", &GUIManager::MoreBlack).required().check(hasTriggers({"On", "Off", "Finish"}));
     schema.field("decorations", &GUIManager::decorations).atLeast(kLanguages.size());
     schema.action("UpdateTextCoin", &GUIManager::UpdateTextCoin);
 
@@ -130,7 +130,6 @@ void GUIManager::ClickToMenu() {
     BadLogic::isPlayCustomize = false;
     playClick();
     scoreEndGame->cancelItemCheck();
-    if (!MoreBlack) return;
     MoreBlack->rebind();
     MoreBlack->setTrigger("On");
 }
@@ -152,7 +151,7 @@ void GUIManager::OnEndGame() {
 }
 
 void GUIManager::showEndGame() {
-    if (MoreBlack) MoreBlack->setTrigger("Finish");
+    MoreBlack->setTrigger("Finish");
     scoreEndGame->SHOW();
     setEndOfRoundLook(true);
     LockPauseBtn();
@@ -169,7 +168,7 @@ void GUIManager::ClickAgain() {
 Routine GUIManager::WaitToReshowBlack() {
     co_await seconds(kSecondsBeforeCurtainRests);
     // Once it is closing for the way home, nothing may open it again.
-    if (MoreBlack && !BadLogic::pause) MoreBlack->setTrigger("Off");
+    if (!BadLogic::pause) MoreBlack->setTrigger("Off");
 }
 
 void GUIManager::onCreated() {

@@ -3,9 +3,15 @@
 
 namespace crumple {
 
-/// Leaves the launch scene once the run-long objects have started.
+/// Leaves the launch scene once the run-long objects have had a moment to start.
 class WelcomeLoading final : public Component {
-    void start() override { world().loadScene("Main"); }
+    void start() override { startRoutine(goHome()); }
+
+    Routine goHome() {
+        constexpr float kSecondsShown = 0.5f;
+        co_await seconds(kSecondsShown);
+        world().loadScene("Home");
+    }
 };
 
 CRUMPLE_COMPONENT(WelcomeLoading);

@@ -27,6 +27,11 @@ std::string languageOrNone(const std::string& text) {
     return text;
 }
 
+bool flag(const std::string& text) {
+    if (text != "true" && text != "false") throw std::invalid_argument(fmt::format("'{}' is neither true nor false", text));
+    return text == "true";
+}
+
 std::uint16_t port(const std::string& text) {
     const auto number = parseNumber<std::uint16_t>(text);
     if (!number) throw std::invalid_argument(fmt::format("'{}' is not a port number", text));
@@ -88,6 +93,8 @@ constexpr Setting kSettings[] = {
     {"social.leaderboards.characters", storeLeaderboard<Leaderboard::characters>},
     {"social.leaderboards.props", storeLeaderboard<Leaderboard::props>},
     {"probe_url", store<&Settings::probeUrl, webAddressOrNone>},
+    {"store_url", store<&Settings::storeUrl, webAddressOrNone>},
+    {"editor_tools", store<&Settings::editorTools, flag>},
 };
 
 }  // namespace

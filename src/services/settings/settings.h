@@ -32,6 +32,8 @@ public:
     std::optional<RedeemOffer> serverRedeem;
     std::optional<std::chrono::sys_seconds> serverClock;
     std::string probeUrl;
+    std::string storeUrl;
+    bool editorTools = false;
     std::string socialGameId;
     std::string socialKey;
     std::array<std::string, 8> leaderboards;  ///< In the order of `Leaderboard`.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/graphics/picture.h"
+#include "engine/scene/component.h"
+
+namespace crumple {
+
+class Animator;
+class Image;
+class Text;
+
+/// One map's card. Every map is open; its price only colours the card.
+class ButtonChooseMap final : public Component {
+public:
+    static void describe(Schema<ButtonChooseMap>& schema);
+
+    void SetImageMap(const Picture& picture);
+    void _Start();
+
+    int price = 0;
+    int indexMap = 0;
+
+private:
+    void clickChooseMap();
+    void clickUnlock();
+
+    std::string key;
+    Ref<Object> panelBlock;
+    Ref<Text> txtPrice;
+    Ref<Image> imgMap;
+    bool unlocked = false;
+};
+
+/// Sets up the cards of the map panel, which are the children of `btnMaps` in the order of the maps.
+class SelectMapManager final : public Component {
+public:
+    static void describe(Schema<SelectMapManager>& schema);
+    static inline Ref<SelectMapManager> Instance;
+
+    void NowCheckingBack();
+
+private:
+    void start() override;
+
+    Ref<Object> btnMaps;
+    std::vector<Picture> imgMaps;
+    std::vector<int> prices;
+    Ref<Text> txtCoin;
+};
+
+/// The events of the map panel's animation.
+class PanelSelectAnim final : public Component {
+public:
+    static void describe(Schema<PanelSelectAnim>& schema);
+
+private:
+    void AMapDone();
+    void AMapChecking();
+};
+
+}  // namespace crumple

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace crumple {
+
+class Rect;
+
+/// Keeps a list's content between two heights.
+class ScrollViewScript : public Component {
+public:
+    static void describe(Schema<ScrollViewScript>& schema);
+
+protected:
+    float min = 0;
+    float max = 0;
+
+private:
+    void lateUpdate() override;
+
+    Ref<Rect> rectContent;
+};
+
+/// The same, for a list whose limits depend on the screen's shape.
+class ScrollViewItem final : public ScrollViewScript {
+    void onCreated() override;
+};
+
+/// Fits the list of maps to the screen's shape, and keeps it between its ends.
+class ScrollViewMap final : public Component {
+public:
+    static void describe(Schema<ScrollViewMap>& schema);
+
+private:
+    void onCreated() override;
+    void lateUpdate() override;
+
+    Ref<Rect> rectContent;
+    Ref<Object> FixedScaleMaps;
+    float minX = 0;
+    float maxX = 0;
+};
+
+}  // namespace crumple

@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "game/round/score_tally.h"
+#include "game/shared/round_state.h"
+#include "game/shell/sound_bank.h"
+#include "game/shell/toast.h"
+#include "services/localization/localization.h"
+#include "services/platform/platform.h"
+#include "services/preferences/preferences.h"
+#include "services/settings/settings.h"
+
+namespace crumple {
+namespace {
+
+bool saveScreenshot(const std::filesystem::path& file) {
+    std::error_code ignored;  // Opening the file fails too if its folder cannot be made.
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << screen().capture().toPng() << std::flush)) logWarning("cannot write {}", file.string());
+    return out.good();
+}
+
+}  // namespace
+
+/// Shares the screen: its picture goes to the cache folder, and a boast to the clipboard.
+class ShareScreenShot final : public Component {
+public:
+    static void describe(Schema<ShareScreenShot>& schema) { schema.action("ButtonShare", &ShareScreenShot::ButtonShare); }
+
+private:
+    Routine ButtonShare() {
+        playSound(&FXSound::Camera);
+        co_await endOfFrame();
+        const std::string file = platform().cacheFolder() + "/shared img.png";
+        if (!saveScreenshot(file)) co_return;
+        platform().copyToClipboard(fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My TotalCoins:{}|Link Download:{}",
+                                               preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap)), preferences().getInt("COIN"), settings().storeUrl));
+        Toast::show(tr("Shared") + '\n' + file);
+    }
+};
+
+/// For making trailers: put it in a scene, and it writes that many frames of each second to a folder.
+class ExampleClass final : public Component {
+public:
+    static void describe(Schema<ExampleClass>& schema) {
+        schema.field("folder", &ExampleClass::folder);
+        schema.field("frameRate", &ExampleClass::frameRate).positive();
+    }
+
+private:
+    void start() override { startRoutine(record()); }
+
+    Routine record() {
+        for (float owed = 1;; owed += gameTime().realDelta() * frameRate) {
+            co_await endOfFrame();
+            if (owed < 1) continue;
+            owed -= 1;
+            saveScreenshot(fmt::format("{}/{:04} shot.png", folder, gameTime().frame()));
+        }
+    }
+
+    std::string folder = "ScreenshotFolder";
+    int frameRate = 25;
+};
+
+CRUMPLE_COMPONENT(ShareScreenShot);
+CRUMPLE_COMPONENT(ExampleClass);
+
+}  // namespace crumple
