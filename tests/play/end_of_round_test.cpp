@@ -17,6 +17,9 @@ constexpr int kOutOfReach = 1'000'000'000;
 
 class EndOfRound : public GameTest {
 protected:
+    /// Without the coins of a first start.
+    void SetUp() override { play("give _fistho 1"); }
+
     /// A round in which only the tally pays.
     void enterPlainRound() {
         enterRound();

@@ -31,7 +31,7 @@ protected:
                                  fmt::format("server.http_port={}", address.httpPort)}}) {}
 
     void SetUp() override {
-        play("give COIN 1000\ngive PlayerName Ann\nwait 1");
+        play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\nuntil scene Home");
         world().loadScene(kLobbyScene);
         rival.setNickname("Ann");
         rival.connect();

@@ -93,7 +93,7 @@ TEST_F(RoundScreen, TheMagnetDrawsInACoinThatWouldBeMissedAndLeavesTheAirTimeAlo
         play("wait 1");
         airTimes.push_back(PlayerMovement::Instance->timerAir);
         play("wait 3");
-        EXPECT_EQ(preferences().getInt("COIN"), magnet ? 10 : 0);
+        EXPECT_EQ(preferences().getInt("COIN"), magnet ? 510 : 500);
         play("tap GUIManager.showPause\ntap GUIManager._reset\nwait 1");
     }
     EXPECT_GT(airTimes[0], 0.5f);

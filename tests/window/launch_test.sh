@@ -1,8 +1,10 @@
 # A real mouse launches the ragdoll, and the round that follows is saved.
 source "$(dirname "$0")/desktop.sh"
 
-# The launch button is only there once the round has begun, and is gone again in flight.
+# PLAY, the first map's card and the launch button. Each is only there for a while, and a click in vain does no harm.
 has_scored() {
+    click 0.83 0.5
+    click 0.14 0.3
     hold 0.89 0.87 0.7
     [[ $(saved 0BESTSCORE) -gt 0 ]]
 }

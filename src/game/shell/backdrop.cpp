@@ -13,7 +13,9 @@ void Backgroundrand::describe(Schema<Backgroundrand>& schema) {
     schema.field("isCustomize", &Backgroundrand::isCustomize);
 }
 
-void Backgroundrand::ShowBG() { listBG[isBG]->setActive(true); }
+void Backgroundrand::ShowBG() {
+    listBG[isBG]->setActive(true);
+}
 
 void Backgroundrand::onCreated() {
     if (!Instance) Instance = this;

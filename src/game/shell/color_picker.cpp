@@ -19,14 +19,20 @@ constexpr float kSecondsBeforeBackdropGoes = 0.1f;
 constexpr struct SizeRow {
     float aspect, screenWidth, full, hidden;
 } kSizes[] = {
-    {2.16f, 2688, 990, 80}, {2.16f, 2436, 888, 80}, {2.16f, 2340, 850, 80}, {2.16f, 0, 640, 60}, {2.11f, 0, 840, 80}, {2.06f, 2960, 1160, 90}, {2.06f, 0, 535, 60}, {2.0f, 0, 835, 80},
-    {1.78f, 2560, 1140, 110}, {1.78f, 2208, 990, 80}, {1.78f, 1920, 840, 60}, {1.78f, 1334, 550, 60}, {1.78f, 1136, 460, 40}, {1.78f, 0, 530, 40},
-    {1.67f, 0, 780, 60}, {1.5f, 0, 780, 60}, {1.43f, 0, 1350, 100}, {1.33f, 2732, 1680, 175}, {1.33f, 2224, 1350, 140}, {1.33f, 2048, 1230, 120}, {1.33f, 1024, 570, 40}, {1.33f, 0, 570, 60}, {0, 0, 550, 60},
+    {2.16f, 2688, 990, 80},   {2.16f, 2436, 888, 80},   {2.16f, 2340, 850, 80},   {2.16f, 0, 640, 60},
+    {2.11f, 0, 840, 80},      {2.06f, 2960, 1160, 90},  {2.06f, 0, 535, 60},      {2.0f, 0, 835, 80},
+    {1.78f, 2560, 1140, 110}, {1.78f, 2208, 990, 80},   {1.78f, 1920, 840, 60},   {1.78f, 1334, 550, 60},
+    {1.78f, 1136, 460, 40},   {1.78f, 0, 530, 40},      {1.67f, 0, 780, 60},      {1.5f, 0, 780, 60},
+    {1.43f, 0, 1350, 100},    {1.33f, 2732, 1680, 175}, {1.33f, 2224, 1350, 140}, {1.33f, 2048, 1230, 120},
+    {1.33f, 1024, 570, 40},   {1.33f, 0, 570, 60},      {0, 0, 550, 60},
 };
 
 Color pixelAt(const Bitmap& image, const GuiBox& box, Vec2 point) {
-    const auto along = [](float fraction, int pixels) { return std::clamp(static_cast<int>(fraction * pixels), 0, pixels - 1); };
-    const std::uint8_t* pixel = image.at(along((point.x - box.left) / box.width, image.width), along((point.y - box.top) / box.height, image.height));
+    const auto along = [](float fraction, int pixels) {
+        return std::clamp(static_cast<int>(fraction * pixels), 0, pixels - 1);
+    };
+    const std::uint8_t* pixel = image.at(along((point.x - box.left) / box.width, image.width),
+                                         along((point.y - box.top) / box.height, image.height));
     return Color::fromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
@@ -59,7 +65,8 @@ void ColorPicker::onGui() {
     const GuiBox strip{square.left, square.top + sizeCurr, sizeCurr, kStripHeight * sizeCurr / sizeFull};
     // The caption and the swatch keep their proportion to the closed picker, whose size follows the screen's.
     const float unit = sizeHidden / 2;
-    label({square.left + sizeCurr + 2 * unit, square.top - unit / 4, 14 * unit, 1.5f * unit}, tr(Title.key), playerColor(), unit);
+    label({square.left + sizeCurr + 2 * unit, square.top - unit / 4, 14 * unit, 1.5f * unit}, tr(Title.key),
+          playerColor(), unit);
     picture({square.left + sizeCurr + unit / 2, square.top, unit, unit}, {}, TempColor);
     picture(square, colorSpace);
     picture(strip, alphaGradient);
@@ -69,7 +76,8 @@ void ColorPicker::onGui() {
 void ColorPicker::EnableCamera() {
     const float stored = preferences().getFloat("scrensize");
     const SizeRow& row = *std::ranges::find_if(kSizes, [aspect = stored == 2.17f ? 2.16f : stored](const SizeRow& row) {
-        return (row.aspect == 0 || row.aspect == aspect) && (row.screenWidth == 0 || row.screenWidth == screen().size().x);
+        return (row.aspect == 0 || row.aspect == aspect) &&
+               (row.screenWidth == 0 || row.screenWidth == screen().size().x);
     });
     const float fit = std::min(1.0f, (screen().size().y - 2 * startPos.y - kStripHeight) / row.full);
     isshow = 1;
@@ -91,7 +99,8 @@ void ColorPicker::react(const GuiBox& square, const GuiBox& strip) {
     const auto [kind, point] = event();
     const bool inside = square.contains(point) || strip.contains(point);
     if (mState == ESTATE::Hidden && inside && (kind == up || kind == drag)) {
-        if (colors.pixels.empty()) std::tie(colors, alphas) = std::pair(colorSpace.rasterise(), alphaGradient.rasterise());
+        if (colors.pixels.empty())
+            std::tie(colors, alphas) = std::pair(colorSpace.rasterise(), alphaGradient.rasterise());
         mState = ESTATE::Showing;
         dt = 0;
         BlackArea->setActive(true);

@@ -9,7 +9,8 @@ namespace crumple {
 
 class HomeScripts;
 
-/// A swatch on the home screen that grows into a square of colours. Choosing one tells the receiver and reloads the scene.
+/// A swatch on the home screen that grows into a square of colours. Choosing one tells the receiver and reloads the
+/// scene.
 class ColorPicker final : public ImmediateGui {
 public:
     static void describe(Schema<ColorPicker>& schema);

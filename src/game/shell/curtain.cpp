@@ -22,36 +22,58 @@ void PlaySoundEvent::describe(Schema<PlaySoundEvent>& schema) {
     schema.action("PlaySoundBtn", &PlaySoundEvent::PlaySoundBtn);
 }
 
-void PlaySoundEvent::ALoadingMain() { world().loadScene("Main"); }
+void PlaySoundEvent::ALoadingMain() {
+    world().loadScene("Main");
+}
 
-void PlaySoundEvent::ALoadingMainCustom() { world().loadScene("MainCustom"); }
+void PlaySoundEvent::ALoadingMainCustom() {
+    world().loadScene("MainCustom");
+}
 
 void PlaySoundEvent::ALoadingHome() {
     if (!BadLogic::isPlayCustomize) world().loadScene("Home");
 }
 
-void PlaySoundEvent::ALoadingLobby() { world().loadScene("PvP"); }
+void PlaySoundEvent::ALoadingLobby() {
+    world().loadScene("PvP");
+}
 
-void PlaySoundEvent::AADisactivegame() { object().setActive(false); }
+void PlaySoundEvent::AADisactivegame() {
+    object().setActive(false);
+}
 
-void PlaySoundEvent::PlaySoundBtn() { playClick(kClickPanel); }
+void PlaySoundEvent::PlaySoundBtn() {
+    playClick(kClickPanel);
+}
 
 void LoadingScripts::describe(Schema<LoadingScripts>& schema) {
-    schema.field("Loading", &LoadingScripts::Loading).required().check(hasTriggers({"loadingpickon", "loadingpickoff", "Off"}));
+    schema.field("Loading", &LoadingScripts::Loading)
+        .required()
+        .check(hasTriggers({"loadingpickon", "loadingpickoff", "Off"}));
     schema.field("_panelAnimator", &LoadingScripts::_panelAnimator).required();
     schema.action("ACheckCreatDone", &LoadingScripts::ACheckCreatDone);
     schema.action("LoadingDone", &LoadingScripts::LoadingDone);
     schema.action("AStopMusic", &LoadingScripts::AStopMusic);
 }
 
-void LoadingScripts::StartLoadingIn() { Loading->setTrigger("loadingpickoff"); }
+void LoadingScripts::StartLoadingIn() {
+    Loading->setTrigger("loadingpickoff");
+}
 
-void LoadingScripts::StartLoadingOut() { Loading->setTrigger("loadingpickon"); }
+void LoadingScripts::StartLoadingOut() {
+    Loading->setTrigger("loadingpickon");
+}
 
-void LoadingScripts::ACheckCreatDone() { Loading->setTrigger("Off"); }
+void LoadingScripts::ACheckCreatDone() {
+    Loading->setTrigger("Off");
+}
 
-void LoadingScripts::LoadingDone() { _panelAnimator->showStart(); }
+void LoadingScripts::LoadingDone() {
+    _panelAnimator->showStart();
+}
 
-void LoadingScripts::AStopMusic() { Music::THIS().musicAudioSource->stop(); }
+void LoadingScripts::AStopMusic() {
+    Music::THIS().musicAudioSource->stop();
+}
 
 }  // namespace crumple

@@ -18,10 +18,13 @@ namespace {
 
 constexpr std::array kKeys{kShapeChoice, kBackgroundChoice, kPlatformChoice, kMusicChoice};
 constexpr std::array<int, kMusicStyles> kPreviewClips{0, 4, 6};
-constexpr std::array<std::string_view, 11> kMarkerOrder{"English", "Arabic", "Chinese", "French", "German", "Italian", "Japanese", "Korean", "Portuguese", "Russian", "Spanish"};
+constexpr std::array<std::string_view, 11> kMarkerOrder{"English",    "Arabic",  "Chinese",  "French",
+                                                        "German",     "Italian", "Japanese", "Korean",
+                                                        "Portuguese", "Russian", "Spanish"};
 
 std::array<int, 3> storedLook() {
-    return {preferences().getInt(kShapeChoice), preferences().getInt(kBackgroundChoice), preferences().getInt(kPlatformChoice)};
+    return {preferences().getInt(kShapeChoice), preferences().getInt(kBackgroundChoice),
+            preferences().getInt(kPlatformChoice)};
 }
 
 }  // namespace
@@ -59,7 +62,9 @@ void DecorateOption::describe(Schema<DecorateOption>& schema) {
     schema.action("ACheckMusic", &Self::ACheckMusic);
 }
 
-void DecorateOption::onEnabled() { _isMusic = valueOf(kMusic); }
+void DecorateOption::onEnabled() {
+    _isMusic = valueOf(kMusic);
+}
 
 void DecorateOption::step(Choice choice, int by) {
     const int value = valueOf(choice) + by;
@@ -72,7 +77,8 @@ void DecorateOption::step(Choice choice, int by) {
 }
 
 int DecorateOption::countOf(Choice choice) const {
-    return static_cast<int>(std::array{listShape.size(), listBG.size(), listPlatform.size(), kPreviewClips.size()}[choice]);
+    return static_cast<int>(
+        std::array{listShape.size(), listBG.size(), listPlatform.size(), kPreviewClips.size()}[choice]);
 }
 
 int DecorateOption::valueOf(Choice choice) const {
@@ -98,7 +104,9 @@ void DecorateOption::ACheckMusic() {
     if (_isMusic != valueOf(kMusic)) Music::THIS().play(kPreviewClips[valueOf(kMusic)]);
 }
 
-void LangugueControl::describe(Schema<LangugueControl>& schema) { schema.field("_list", &LangugueControl::_list).required(); }
+void LangugueControl::describe(Schema<LangugueControl>& schema) {
+    schema.field("_list", &LangugueControl::_list).required();
+}
 
 void LangugueControl::ChangeLanguage() {
     for (std::size_t i = 0; i < _list.size(); ++i) _list[i]->setActive(kMarkerOrder[i] == localization().language());
@@ -148,6 +156,8 @@ void DecorateManager::CheckedLang() {
     _lange->ChangeLanguage();
 }
 
-void DecorateManager::APlaySound() { playSound(&FXSound::Slide); }
+void DecorateManager::APlaySound() {
+    playSound(&FXSound::Slide);
+}
 
 }  // namespace crumple

@@ -33,7 +33,9 @@ private:
     void onEnabled() override;
 
     template <Choice choice, int by>
-    void stepBy() { step(choice, by); }
+    void stepBy() {
+        step(choice, by);
+    }
     void step(Choice choice, int by);
     int countOf(Choice choice) const;
     int valueOf(Choice choice) const;

@@ -13,7 +13,9 @@ namespace crumple {
 /// Runs the home screen at half speed, and all but stops it at the crash.
 class SlowMotionHome final : public Component {
 public:
-    static void describe(Schema<SlowMotionHome>& schema) { schema.field("slowdownFactor", &SlowMotionHome::slowdownFactor).positive(); }
+    static void describe(Schema<SlowMotionHome>& schema) {
+        schema.field("slowdownFactor", &SlowMotionHome::slowdownFactor).positive();
+    }
 
     void DoSlowmotion() { gameTime().setScaleAndStep(slowdownFactor); }
 

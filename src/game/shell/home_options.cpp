@@ -33,9 +33,13 @@ void OptionControl::OptionHide() {
     HomeScripts::isClickBackKey = false;
 }
 
-void OptionControl::PlaySoundShow() { playClick(); }
+void OptionControl::PlaySoundShow() {
+    playClick();
+}
 
-void OptionControl::PlaySoundHide() { playClick(kClickPopup); }
+void OptionControl::PlaySoundHide() {
+    playClick(kClickPopup);
+}
 
 namespace options {
 

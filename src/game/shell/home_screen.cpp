@@ -61,14 +61,18 @@ void HomeScripts::backToMenu() {
     restartRoutine(pickerReturn, showPickerAgain());
 }
 
-void HomeScripts::NotEnoughCoins() { showNotice(*NotiAnimator, "Not enough coins"); }
+void HomeScripts::NotEnoughCoins() {
+    showNotice(*NotiAnimator, "Not enough coins");
+}
 
 void HomeScripts::PvPScene() {
     PickColor->setActive(false);
     BlackMore->setTrigger("On");
 }
 
-void HomeScripts::ShowBlackAnimation() { BlackArea->setTrigger("blackon"); }
+void HomeScripts::ShowBlackAnimation() {
+    BlackArea->setTrigger("blackon");
+}
 
 void HomeScripts::onCreated() {
     _loadingscript->StartLoadingIn();
@@ -103,7 +107,9 @@ void HomeScripts::UpdateMapUnlock() {
     MapUnlockTxt->text = std::to_string(DataManager::Instance->Maps);
 }
 
-void HomeScripts::WorldClicked() { showNotice(*NotiAnimator, "COMINGSOON"); }
+void HomeScripts::WorldClicked() {
+    showNotice(*NotiAnimator, "COMINGSOON");
+}
 
 Routine HomeScripts::showPickerAgain() {
     co_await realSeconds(kSecondsBeforePicker);

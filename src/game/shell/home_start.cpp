@@ -47,7 +47,9 @@ void StartManager::describe(Schema<StartManager>& schema) {
     schema.action("exitYes", &Self::exitYes);
 }
 
-void StartManager::statusCoin(bool shown) { coinHUD->setActive(shown); }
+void StartManager::statusCoin(bool shown) {
+    coinHUD->setActive(shown);
+}
 
 void StartManager::OffOtherObjs() {
     statusCoin(false);
@@ -55,12 +57,17 @@ void StartManager::OffOtherObjs() {
     MoreMap->setTrigger("Off");
 }
 
-void StartManager::ReShowBack() { showMaps(); }
+void StartManager::ReShowBack() {
+    showMaps();
+}
 
-void StartManager::DisActiveWatch() { WatchAdsBtn->object().setActive(false); }
+void StartManager::DisActiveWatch() {
+    WatchAdsBtn->object().setActive(false);
+}
 
 void StartManager::onCreated() {
-    for (RunLong<bool>* flag : {&BadLogic::isEditCustom, &BadLogic::isPlayCustomize, &BadLogic::isHaveRocket, &BadLogic::isHaveCanon, &BadLogic::pause, &BadLogic::playing}) {
+    for (RunLong<bool>* flag : {&BadLogic::isEditCustom, &BadLogic::isPlayCustomize, &BadLogic::isHaveRocket,
+                                &BadLogic::isHaveCanon, &BadLogic::pause, &BadLogic::playing}) {
         *flag = false;
     }
     if (!Instance) Instance = this;
@@ -98,9 +105,13 @@ void StartManager::clickbackMap() {
     home->backToMenu();
 }
 
-void StartManager::PlaySoundPlay() { playClick(); }
+void StartManager::PlaySoundPlay() {
+    playClick();
+}
 
-void StartManager::exitYes() { platform().quit(); }
+void StartManager::exitYes() {
+    platform().quit();
+}
 
 void StartManager::showMaps() {
     coinText->text = formatThousands(CoinManager::coin);
@@ -116,7 +127,8 @@ void StartManager::closeCurtain(const char* trigger) {
 
 Routine StartManager::StartMusic() {
     co_await realSeconds(kSecondsBeforeMusic);
-    if (const int style = preferences().getInt("MusicStyle"); style >= 0 && style < kMusicStyles) Music::THIS().play(style);
+    if (const int style = preferences().getInt("MusicStyle"); style >= 0 && style < kMusicStyles)
+        Music::THIS().play(style);
 }
 
 Routine StartManager::CheckBtnAds() {

@@ -37,7 +37,9 @@ class ColorEffect final : public DecoTint {
 
 class DecoBackgroundColor final : public Component {
 public:
-    static void describe(Schema<DecoBackgroundColor>& schema) { schema.field("CorlorBG", &DecoBackgroundColor::CorlorBG).atLeast(1); }
+    static void describe(Schema<DecoBackgroundColor>& schema) {
+        schema.field("CorlorBG", &DecoBackgroundColor::CorlorBG).atLeast(1);
+    }
 
 private:
     void onCreated() override { object().get<Camera>().background = chosenFrom(CorlorBG, kBackgroundChoice); }
@@ -48,11 +50,14 @@ private:
 /// Gives every sprite at and below its object the chosen decoration shape.
 class DecoShapeManager final : public Component {
 public:
-    static void describe(Schema<DecoShapeManager>& schema) { schema.field("sprites", &DecoShapeManager::sprites).atLeast(1); }
+    static void describe(Schema<DecoShapeManager>& schema) {
+        schema.field("sprites", &DecoShapeManager::sprites).atLeast(1);
+    }
 
 private:
     void onCreated() override {
-        for (Sprite* sprite : object().findAllInChildren<Sprite>(Search::everything)) sprite->image = chosenFrom(sprites, kShapeChoice);
+        for (Sprite* sprite : object().findAllInChildren<Sprite>(Search::everything))
+            sprite->image = chosenFrom(sprites, kShapeChoice);
     }
 
     std::vector<Picture> sprites;

@@ -39,7 +39,9 @@ void ButtonChooseMap::describe(Schema<ButtonChooseMap>& schema) {
     schema.action("clickUnlock", &ButtonChooseMap::clickUnlock);
 }
 
-void ButtonChooseMap::SetImageMap(const Picture& picture) { imgMap->image = picture; }
+void ButtonChooseMap::SetImageMap(const Picture& picture) {
+    imgMap->image = picture;
+}
 
 void ButtonChooseMap::_Start() {
     unlocked = true;
@@ -60,14 +62,18 @@ void ButtonChooseMap::clickChooseMap() {
     BadLogic::nameMap = indexMap;
 }
 
-void ButtonChooseMap::clickUnlock() { SelectMapManager::Instance->NowCheckingBack(); }
+void ButtonChooseMap::clickUnlock() {
+    SelectMapManager::Instance->NowCheckingBack();
+}
 
 void SelectMapManager::describe(Schema<SelectMapManager>& schema) {
     schema.field("btnMaps", &SelectMapManager::btnMaps).required();
     schema.field("imgMaps", &SelectMapManager::imgMaps).atLeast(kMapCount);
     schema.field("prices", &SelectMapManager::prices).atLeast(kMapCount);
     schema.field("txtCoin", &SelectMapManager::txtCoin).required();
-    schema.check([](const SelectMapManager& panel) { return panel.btnMaps->childCount() == kMapCount ? "" : "there must be a card for each map"; });
+    schema.check([](const SelectMapManager& panel) {
+        return panel.btnMaps->childCount() == kMapCount ? "" : "there must be a card for each map";
+    });
 }
 
 void SelectMapManager::NowCheckingBack() {

@@ -38,11 +38,17 @@ void PanelAnimator::replay(const char* trigger) {
     anim->setTrigger(trigger);
 }
 
-void PanelAnimator::disableGO() { object().setActive(false); }
+void PanelAnimator::disableGO() {
+    object().setActive(false);
+}
 
-void PanelAnimator::disableAnimator() { anim->setEnabled(false); }
+void PanelAnimator::disableAnimator() {
+    anim->setEnabled(false);
+}
 
-void PanelAnimator::AdisActiveTitle() { TitleObj->setActive(false); }
+void PanelAnimator::AdisActiveTitle() {
+    TitleObj->setActive(false);
+}
 
 void PanelAnimator::AReSetTitle() {
     if (TitleObj->activeSelf()) return;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr struct ListRow {
     float aspect, min, max;
-} kListLimits[] = {{2.16f, 200, 1420}, {2.11f, 210, 1412}, {2.06f, 210, 1408}, {2.0f, 210, 1400}, {1.67f, 250, 1360}, {1.5f, 270, 1360}, {1.43f, 260, 1360}, {1.33f, 260, 1360}, {}};
+} kListLimits[] = {{2.16f, 200, 1420}, {2.11f, 210, 1412}, {2.06f, 210, 1408},
+                   {2.0f, 210, 1400},  {1.67f, 250, 1360}, {1.5f, 270, 1360},
+                   {1.43f, 260, 1360}, {1.33f, 260, 1360}, {}};
 
 constexpr float kMapListHeight = 585;
 constexpr float kMapListY = -30;
@@ -49,10 +51,13 @@ void ScrollViewScript::describe(Schema<ScrollViewScript>& schema) {
     schema.field("max", &ScrollViewScript::max);
 }
 
-void ScrollViewScript::lateUpdate() { confine(rectContent->object(), 1, min, max); }
+void ScrollViewScript::lateUpdate() {
+    confine(rectContent->object(), 1, min, max);
+}
 
 void ScrollViewItem::onCreated() {
-    if (const ListRow& row = rowForAspect(kListLimits); row.aspect != 0) std::tie(min, max) = std::pair(row.min, row.max);
+    if (const ListRow& row = rowForAspect(kListLimits); row.aspect != 0)
+        std::tie(min, max) = std::pair(row.min, row.max);
 }
 
 void ScrollViewMap::describe(Schema<ScrollViewMap>& schema) {
@@ -70,6 +75,8 @@ void ScrollViewMap::onCreated() {
     rectContent->object().setLocalPosition({maxX, row.y});
 }
 
-void ScrollViewMap::lateUpdate() { confine(rectContent->object(), 0, minX, maxX); }
+void ScrollViewMap::lateUpdate() {
+    confine(rectContent->object(), 0, minX, maxX);
+}
 
 }  // namespace crumple

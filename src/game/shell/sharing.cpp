@@ -30,7 +30,9 @@ bool saveScreenshot(const std::filesystem::path& file) {
 /// Shares the screen: its picture goes to the cache folder, and a boast to the clipboard.
 class ShareScreenShot final : public Component {
 public:
-    static void describe(Schema<ShareScreenShot>& schema) { schema.action("ButtonShare", &ShareScreenShot::ButtonShare); }
+    static void describe(Schema<ShareScreenShot>& schema) {
+        schema.action("ButtonShare", &ShareScreenShot::ButtonShare);
+    }
 
 private:
     Routine ButtonShare() {
@@ -38,8 +40,11 @@ private:
         co_await endOfFrame();
         const std::string file = platform().cacheFolder() + "/shared img.png";
         if (!saveScreenshot(file)) co_return;
-        platform().copyToClipboard(fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My TotalCoins:{}|Link Download:{}",
-                                               preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap)), preferences().getInt("COIN"), settings().storeUrl));
+        platform().copyToClipboard(
+            fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My "
+                        "TotalCoins:{}|Link Download:{}",
+                        preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap)),
+                        preferences().getInt("COIN"), settings().storeUrl));
         Toast::show(tr("Shared") + '\n' + file);
     }
 };

@@ -12,6 +12,8 @@ void ButtonTwoSprite::describe(Schema<ButtonTwoSprite>& schema) {
     schema.field("img", &ButtonTwoSprite::img).required();
 }
 
-void ButtonTwoSprite::_Status(bool first) { img->image = sprs[!first]; }
+void ButtonTwoSprite::_Status(bool first) {
+    img->image = sprs[!first];
+}
 
 }  // namespace crumple

@@ -28,7 +28,8 @@ std::string languageOrNone(const std::string& text) {
 }
 
 bool flag(const std::string& text) {
-    if (text != "true" && text != "false") throw std::invalid_argument(fmt::format("'{}' is neither true nor false", text));
+    if (text != "true" && text != "false")
+        throw std::invalid_argument(fmt::format("'{}' is neither true nor false", text));
     return text == "true";
 }
 

@@ -1,0 +1,62 @@
+#include <filesystem>
+#include <set>
+
+#include "game/round/vehicle.h"
+#include "services/localization/localization.h"
+
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+using Home = GameTest;
+
+TEST_F(Home, KeepsTheSwitchesTheLookTheLanguageAndTheColourOverARestart) {
+    play(
+        "until tappable StartManager.clickPlay\nuntil text 500\n"
+        "tap OptionControl.OptionShow\ntap Settings.ButtonMusicClicked\ntap Settings.ButtonSoundClicked\n"
+        "tap OptionControl.OptionHide\nwait 1\n"
+        "tap DecorateManager.DecoOn\ntap DecorateOption.NextBGColor\ntap DecorateOption.NextShape\n"
+        "tap DecorateOption.NextShape\ntap LanguageButton.choose(German)\ntap DecorateManager.DecoOff\nwait 3\n"
+        "until tappable StartManager.clickPlay\nwait 1\ntouch 0.03 0.05\nwait 1\ntouch 0.1 0.12\nwait 1");
+    const std::string colour = play("pref ColorR\npref ColorG\npref ColorB");
+    EXPECT_NE(colour, "ColorR=\nColorG=\nColorB=\n");
+
+    restart();
+    play("until text SPIELEN");
+    EXPECT_EQ(play("pref Music\npref Sound\npref GetBGColor\npref GetShapeDeco\npref COIN"),
+              "Music=0\nSound=0\nGetBGColor=1\nGetShapeDeco=2\nCOIN=500\n");
+    EXPECT_EQ(play("pref ColorR\npref ColorG\npref ColorB"), colour);
+}
+
+TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
+    play(
+        "until tappable StartManager.clickPlay\nwait 1\nback\ntap HomeScripts.HideExitPanel\n"
+        "until tappable StartManager.clickPlay\nwait 1\nback");
+    EXPECT_THAT([&] { play("tap HomeScripts.ExitYesBtn\nwait 1\ntap StartManager.clickPlay"); },
+                testing::ThrowsMessage<PlayError>(testing::HasSubstr("the game has quit")));
+}
+
+TEST_F(Home, EveryVehicleOfTheIntroCrashesSoon) {
+    std::set<std::size_t> seen;
+    play("until scene Home");
+    for (int visit = 0; visit < 100 && seen.size() < 11; ++visit) {
+        world().loadScene("Home");
+        play("wait 0.1");
+        const auto vehicle = findComponent<VehiclesMovement>()->object().siblingIndex();
+        if (!seen.insert(vehicle).second) continue;
+        EXPECT_TRUE(player.runUntil([] { return gameTime().scale() < 1; }, 2)) << vehicle;
+    }
+    EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(Home, SharingARoundWritesItsPicture) {
+    enterRound();
+    playRound();
+    play("tap ShareScreenShot.ButtonShare\nwait 1");
+    EXPECT_GT(std::filesystem::file_size(player.options.dataFolder + "/cache/shared img.png"), 1000u);
+}
+
+}  // namespace
+
+}  // namespace crumple
