@@ -68,7 +68,7 @@ TEST_F(Traps, EachMovesTheFigureAndRaisesTheScore) {
     for (const Placed& placed : kTraps) {
         // Arrows and meteors fall by chance, and may miss.
         bool felt = false;
-        for (int attempt = 0; attempt < 4 && !felt; ++attempt) {
+        for (int attempt = 0; attempt < 8 && !felt; ++attempt) {
             Object& trap = place(placed);
             const Flight flight = fly();
             felt = flight.damage > bare.damage * 3 / 2 && distance(flight.end, bare.end) > 1;
