@@ -6,14 +6,15 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/hazards/props/prop_spots.h"
 #include "game/round/round_controller.h"
+#include "game/shared/tags.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 
 namespace crumple {
 namespace {
 
-constexpr std::string_view kSpotHolderTag = "formaps";
 constexpr float kFlightSeconds = 1;
 constexpr float kSecondsBeforeRetry = 1;
 constexpr float kFallbackZoom = 0.1f;
@@ -47,6 +48,7 @@ Routine CameraEffectBeforeGame::StartZoomOut() {
     BoosterAnimator->setTrigger("BoosterOff");
     PlayerControlManager::Instance->ModeReivew(false);
     co_await realSeconds(kFlightSeconds);
+    if (auto* spots = PropsPositionManager::find()) spots->ActiveObjectNow();
     btnDone->object().setActive(true);
     DoneAnimator->setTrigger("done");
 }
@@ -55,6 +57,7 @@ Routine CameraEffectBeforeGame::StartZoomIn() {
     Cinematics->stop();
     playClick(kClickPanel);
     btnDone->object().setActive(false);
+    if (auto* spots = PropsPositionManager::find()) spots->DestroyPropPos();
     co_await realSeconds(kFlightSeconds);
     ReshowbtnZoomOut();
     StartAnimator->setTrigger("mainon");
@@ -76,7 +79,7 @@ void CameraEffectBeforeGame::start() {
     if (isCustomize) return;
     if (!aimAtMap(ZoomValue, Ease::out)) startRoutine(aimLater());
     ReshowbtnZoomOut();
-    ZoomTxt->text = tr("View");
+    ZoomTxt->text = tr(PropsPositionManager::HaveProps ? "PropsBtn" : "View");
 }
 
 bool CameraEffectBeforeGame::aimAtMap(float zoom, Ease ease) {
