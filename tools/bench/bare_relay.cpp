@@ -1,0 +1,70 @@
+#include "bench/bare_relay.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace crumple {
+namespace {
+
+constexpr int kPorts = 1 << 16;
+/// As large as the game server's.
+constexpr int kSocketBuffer = 4 * 1024 * 1024;
+
+using Datagram = std::array<std::uint8_t, kLargestMessage>;
+
+}  // namespace
+
+BareRelay::Socket::Socket() : handle(socket(AF_INET, SOCK_DGRAM, 0)) {
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* own = reinterpret_cast<sockaddr*>(&address);
+    if (bind(handle, own, size) != 0 || getsockname(handle, own, &size) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot open a socket");
+    }
+}
+
+BareRelay::Socket::~Socket() {
+    close(handle);
+}
+
+void BareRelay::Socket::sendTo(const Socket& other, Bytes bytes) const {
+    sendto(handle, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&other.address), sizeof address);
+}
+
+BareRelay::BareRelay() : players_(kPlayers), partnerByPort_(kPorts) {
+    setsockopt(relay_.handle, SOL_SOCKET, SO_RCVBUF, &kSocketBuffer, sizeof kSocketBuffer);
+    for (int player = 0; player < kPlayers; ++player) {
+        partnerByPort_[players_[player].address.sin_port] = &players_[player ^ 1];
+    }
+    thread_ = std::jthread([this](std::stop_token stop) { forward(stop); });
+}
+
+void BareRelay::send(int player, Bytes snapshot) {
+    players_[player].sendTo(relay_, snapshot);
+}
+
+int BareRelay::receive(int player) {
+    Datagram datagram;
+    int count = 0;
+    while (recv(players_[player].handle, datagram.data(), datagram.size(), MSG_DONTWAIT) > 0) ++count;
+    return count;
+}
+
+void BareRelay::forward(std::stop_token stop) const {
+    const std::stop_callback wake(stop, [this] { relay_.sendTo(relay_, {}); });
+    Datagram datagram;
+    while (!stop.stop_requested()) {
+        sockaddr_in sender{};
+        socklen_t senderSize = sizeof sender;
+        const ssize_t size = recvfrom(relay_.handle, datagram.data(), datagram.size(), 0,
+                                      reinterpret_cast<sockaddr*>(&sender), &senderSize);
+        const Socket* partner = partnerByPort_[sender.sin_port];
+        if (size > 0 && partner) relay_.sendTo(*partner, Bytes(datagram).first(size));
+    }
+}
+
+}  // namespace crumple

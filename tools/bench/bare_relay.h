@@ -1,0 +1,38 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <thread>
+#include <vector>
+
+#include "bench/relay_load.h"
+
+namespace crumple {
+
+/// The least that a relay can do: read a datagram, and send it to the sender's partner.
+class BareRelay final : public RelayLoad {
+public:
+    BareRelay();
+
+private:
+    struct Socket {
+        Socket();
+        Socket(const Socket&) = delete;
+        ~Socket();
+        void sendTo(const Socket& other, Bytes bytes) const;
+
+        int handle;
+        sockaddr_in address{};
+    };
+
+    void send(int player, Bytes snapshot) override;
+    int receive(int player) override;
+    void forward(std::stop_token stop) const;
+
+    Socket relay_;
+    std::vector<Socket> players_;
+    std::vector<const Socket*> partnerByPort_;
+    std::jthread thread_;
+};
+
+}  // namespace crumple

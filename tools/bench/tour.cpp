@@ -1,0 +1,51 @@
+#include <fmt/core.h>
+
+#include "bench/figures.h"
+#include "bench/meters.h"
+#include "bench/timed_game.h"
+#include "engine/scene/world.h"
+#include "game/pvp/match_state.h"
+#include "game/round/map_placer.h"
+#include "services/multiplayer/multiplayer.h"
+
+namespace crumple {
+namespace {
+
+constexpr float kSecondsInAScene = 0.5f;
+
+void openRoom(TestPlayer& player) {
+    multiplayer().setNickname("Bench");
+    multiplayer().connect();
+    if (!player.runUntil([] { return multiplayer().isConnected(); })) throw PlayError("no server answered");
+    multiplayer().createRoom("bench", kPlayersInMatch);
+    if (!player.runUntil([] { return multiplayer().inRoom(); })) throw PlayError("no room was opened");
+}
+
+}  // namespace
+
+Figures measureTour() {
+    TimedGame game;
+    const double startSeconds = processSeconds();
+
+    std::pair<double, std::string> slowest;
+    const auto visit = [&](const std::string& name, const auto& load) {
+        const double before = threadSeconds();
+        load();
+        slowest = std::max(slowest, {threadSeconds() - before, name});
+        game.player.wait(kSecondsInAScene);
+    };
+
+    visit("Main", [&] { game.loadRound(0); });
+    const std::vector<Template> maps = MapManager::Instance->Maps;
+    for (int map = 1; map < std::ssize(maps); ++map) visit(maps[map].name(), [&] { game.loadRound(map); });
+    for (const char* scene : {"Home", "Refresh", kLobbyScene}) visit(scene, [&] { game.load(scene); });
+    openRoom(game.player);
+    visit(kMatchScene, [&] { game.load(kMatchScene); });
+
+    fmt::print(stderr, "The slowest to load is {}.\n", slowest.second);
+    return {{"start_ms", startSeconds * kMillisecondsInASecond, 500},
+            {"scene_load_ms", slowest.first * kMillisecondsInASecond, 100},
+            {"peak_rss_mb", peakMegabytes(), 100}};
+}
+
+}  // namespace crumple
