@@ -46,6 +46,17 @@ TEST_F(RoundScreen, PauseHoldsAFlightAndSlowMotionAndRestartGivesUpTheRound) {
     EXPECT_EQ(gameTime().scale(), 1);
 }
 
+TEST_F(RoundScreen, ThePauseMenuSwitchesSlowMotionOffAndLeadsHome) {
+    enterRound();
+    play("tap GUIManager.showPause\ntap SlowmotionManager.MuteSLOW\nuntil pref isSlow 0\ntap GUIManager.hidePause");
+    launch();
+    runUntil([] { return ScoreManager::Instance->curScore > 0; });
+    play("wait 0.05");
+    EXPECT_EQ(gameTime().scale(), 1);
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    EXPECT_FALSE(BadLogic::pause || BadLogic::playing);
+}
+
 TEST_F(RoundScreen, TheOverviewShowsTheMapOnceAndThenOffersTheVane) {
     enterRound();
     play("tap CameraEffectBeforeGame.StartZoomOut\nuntil tappable CameraEffectBeforeGame.StartZoomIn");

@@ -7,7 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/round/score_tally.h"
 #include "game/shared/player_color.h"
+#include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
+#include "services/platform/platform.h"
+#include "services/settings/settings.h"
 
 namespace crumple {
 namespace {
@@ -71,11 +74,17 @@ void likeani::describe(Schema<likeani>& schema) {
     schema.field("LikeAni", &likeani::LikeAni).required().check(hasTriggers({"likestart", "likeidle", "idlenope"}));
     schema.action("ResetRateGame", &likeani::ResetRateGame);
     schema.action("Astartidle", &likeani::Astartidle);
+    schema.action("RateGame", &likeani::RateGame);
 }
 
 Routine likeani::Astartidle() {
     co_await realSeconds(kSecondsBeforeIdle);
     LikeStartIdle();
+}
+
+void likeani::RateGame() {
+    playClick();
+    platform().openUrl(settings().storeUrl);
 }
 
 void likeani::fire(const char* trigger) {

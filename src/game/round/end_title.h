@@ -36,6 +36,7 @@ public:
     void LikeStartIdle() { fire("likeidle"); }
     void ResetRateGame() { fire("idlenope"); }
     Routine Astartidle();
+    void RateGame();
 
 private:
     void onCreated() override { Instance = this; }
