@@ -26,6 +26,16 @@ constexpr Placed kTraps[] = {
     {"pad_spring", {9, 0}},       {"pad_rocket", {9, 0}}, {"pad_forward", {9, 0}},    {"pad_back", {9, 0}},
 };
 
+constexpr Placed kExplosivePieces[] = {
+    {"mine_double", {7, 1}}, {"mine_uplift", {7, 0}}, {"mine_vortex", {7, 1}},
+    {"mine_shaker", {7, 1}}, {"pulsar", {9, 4}},
+};
+
+constexpr Placed kPlainPieces[] = {
+    {"crate", {7, 0.8f}}, {"barrel", {7, 0.95f}}, {"pin", {7, 2}},    {"ball", {7, 1.3f}}, {"beach_ball", {7, 1.1f}},
+    {"ramp", {9, 0}},     {"seesaw", {10, 0}},    {"paddle", {9, 3}}, {"bumper", {8, 1}},  {"saw", {8, 0}},
+};
+
 class Traps : public GameTest {
 protected:
     /// A round on bare, level ground.
@@ -41,8 +51,8 @@ protected:
         return source;
     }
 
-    static Object& place(const Placed& placed) {
-        return instantiate(Template(fmt::format("traps/{}", placed.trap)), {.position = placed.position});
+    static Object& place(const Placed& placed, std::string_view folder = "traps") {
+        return instantiate(Template(fmt::format("{}/{}", folder, placed.trap)), {.position = placed.position});
     }
 
     /// Gives the launchers time to arm first.
@@ -76,6 +86,39 @@ TEST_F(Traps, EachMovesTheFigureAndRaisesTheScore) {
         }
         EXPECT_TRUE(felt) << placed.trap;
     }
+}
+
+TEST_F(Traps, EachKindOfExplosionThrowsTheFigureAndRaisesTheScore) {
+    const Flight bare = fly();
+    for (const Placed& placed : kExplosivePieces) {
+        SCOPED_TRACE(placed.trap);
+        Object& piece = place(placed, "pieces");
+        const Flight flight = fly();
+        EXPECT_GT(flight.damage, bare.damage);
+        EXPECT_GT(distance(flight.end, bare.end), 1);
+        piece.destroy();
+    }
+}
+
+TEST_F(Traps, EachPlainPieceIsInTheWayAndLetsTheRoundEnd) {
+    const Flight bare = fly();
+    for (const Placed& placed : kPlainPieces) {
+        SCOPED_TRACE(placed.trap);
+        Object& piece = place(placed, "pieces");
+        const Flight flight = fly();
+        EXPECT_TRUE(distance(flight.end, bare.end) > 0.5f || flight.damage > bare.damage * 3 / 2);
+        piece.destroy();
+    }
+}
+
+TEST_F(Traps, ARampLiftsAFigureThatSlidesOntoIt) {
+    place({"ramp", {30, 0}}, "pieces");
+    play("hold PlayerControlManager.OnStartPress 0.7");
+    const Object& figure = PlayerMovement::Instance->object();
+    runUntil([&] { return figure.position().x > 25; }, 10);
+    EXPECT_LT(figure.position().y, 2);
+    runUntil([&] { return figure.position().x > 34; }, 10);
+    EXPECT_GT(figure.position().y, 2.4f);
 }
 
 TEST_F(Traps, ARocketThatIsUsedAgainExplodesAgain) {
