@@ -9,8 +9,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// ENet goes through every slot whenever it is serviced, so datagrams are left to gather for this long.
+/// ENet goes through every slot whenever it is serviced, so datagrams are left to gather for this long, and for
+/// longer where there are many slots.
 constexpr auto kTick = 2ms;
+constexpr auto kLargeServerTick = 4ms;
+constexpr std::size_t kLargeServerSlots = 1000;
 /// With nothing arriving, there are still resends and timeouts to see to.
 constexpr auto kIdleTick = 20ms;
 constexpr int kMostEventsInATick = 20'000;
@@ -37,10 +40,11 @@ RoomServer::RoomServer(const ServerOptions& options)
 
 void RoomServer::run(std::stop_token stop) {
     const std::stop_callback wake(stop, [this] { transport_->wake(); });
+    const auto tickLength = clients_.size() > kLargeServerSlots ? kLargeServerTick : kTick;
     while (!stop.stop_requested()) {
         now_ = Clock::now();
         tick();
-        std::this_thread::sleep_until(now_ + kTick);
+        std::this_thread::sleep_until(now_ + tickLength);
         transport_->wait(kIdleTick);
     }
     for (const auto& client : clients_) {
