@@ -1,10 +1,10 @@
 #include "bench/meters.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <stdexcept>
 
 #include "engine/base/ensure.h"
 
@@ -52,9 +52,12 @@ double threadSeconds() {
 }
 
 double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    // `getrusage` would also count the program that started this one.
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the system does not tell how much memory is held");
 }
 
 std::uint64_t allocationCount() {

@@ -3,6 +3,7 @@
 #include "bench/figures.h"
 #include "bench/meters.h"
 #include "bench/timed_game.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "game/pvp/match_state.h"
 #include "game/round/map_placer.h"
@@ -35,10 +36,13 @@ Figures measureTour() {
         game.player.wait(kSecondsInAScene);
     };
 
-    visit("Main", [&] { game.loadRound(0); });
+    for (const std::string& scene : content().list("scenes", ".yaml")) {
+        const bool isPanel = scene.find('/') != scene.npos;
+        if (!isPanel && scene != "Launch" && scene != kMatchScene) visit(scene, [&] { game.load(scene); });
+    }
+    game.loadRound(0);
     const std::vector<Template> maps = MapManager::Instance->Maps;
-    for (int map = 1; map < std::ssize(maps); ++map) visit(maps[map].name(), [&] { game.loadRound(map); });
-    for (const char* scene : {"Home", "Refresh", kLobbyScene}) visit(scene, [&] { game.load(scene); });
+    for (int map = 0; map < std::ssize(maps); ++map) visit(maps[map].name(), [&] { game.loadRound(map); });
     openRoom(game.player);
     visit(kMatchScene, [&] { game.load(kMatchScene); });
 
