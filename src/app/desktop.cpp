@@ -8,7 +8,7 @@
 #include "app/frame_pacer.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "services/adverts/scripted_adverts.h"
+#include "game/economy/house_advert.h"
 
 namespace crumple {
 namespace {
@@ -38,7 +38,7 @@ void runUntilQuit(App& app, Display& display) {
 }  // namespace
 
 void playOnDesktop(const AppOptions& options) {
-    ScriptedAdverts advertService;
+    HouseAdverts advertService;
     App app(options);
     Display& display = app.openWindow();
     audio().openSoundCard();

@@ -80,6 +80,10 @@ Vec2 extentOf(const std::vector<Row>& rows) {
     return {std::ranges::max(rows, {}, &Row::width).width, (rows.size() - 1) * kLineHeight + 1};
 }
 
+std::optional<Color> parseTagColor(std::string_view value) {
+    return Color::parse(value == "yellow" ? "#ffff00" : value);
+}
+
 }  // namespace
 
 StyledText::StyledText(std::string_view text, bool markup) {
@@ -88,7 +92,7 @@ StyledText::StyledText(std::string_view text, bool markup) {
     while (!text.empty()) {
         const std::size_t tagEnd = text.find('>');
         const auto color = markup && text.starts_with(kOpen) && tagEnd != text.npos
-                               ? Color::parse(text.substr(kOpen.size(), tagEnd - kOpen.size()))
+                               ? parseTagColor(text.substr(kOpen.size(), tagEnd - kOpen.size()))
                                : std::nullopt;
         if (color) {
             open.push_back(*color);

@@ -18,7 +18,7 @@ constexpr auto enumNames(Align) {
     return std::array{"left", "centre", "right"};
 }
 
-/// The characters of a text in which `<color=#rrggbb>` and `</color>` may colour stretches.
+/// The characters of a text in which `<color=#rrggbb>` (or `<color=yellow>`) and `</color>` may colour stretches.
 struct StyledText {
     StyledText(std::string_view text, bool markup);
 

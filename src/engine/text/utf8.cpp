@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+
 namespace crumple {
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -23,6 +25,11 @@ std::string encodeUtf8(std::u32string_view text) {
         bytes.append(buffer, buffer + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), buffer));
     }
     return bytes;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    const auto upper = [](char32_t c) { return utf8proc_toupper(static_cast<utf8proc_int32_t>(c)); };
+    return std::ranges::equal(decodeUtf8(a), decodeUtf8(b), {}, upper, upper);
 }
 
 std::string printable(std::string_view text, std::size_t mostCharacters) {

@@ -1,10 +1,14 @@
 #include "game/economy/video_rewards.h"
 
 #include "engine/scene/world.h"
+#include "game/economy/boosters.h"
+#include "game/economy/free_coin_button.h"
+#include "game/economy/free_coin_offer.h"
 #include "game/economy/player_data.h"
 #include "game/pvp/match_gui.h"
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
+#include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
 #include "game/shared/round_state.h"
 #include "services/preferences/preferences.h"
@@ -41,11 +45,27 @@ void paySpecialItems(GUIManager& gui) {
     }
 }
 
+void payBoosters(BoosterManager& boosters) {
+    const bool vane = take(BoosterManager::isWatchVideoForVane);
+    const int magnets =
+        take(BoosterManager::isWatchVideoForMagnet) + take(BoosterManager::isWatchVideoForMagnetTutorial);
+    if (vane || magnets > 0) boosters.WatchVideoForVaneAndMagnetCallBack();
+    if (vane) {
+        DataManager::Instance->AddVaneBamboo(1);
+        PlayerControlManager::Instance->RecheckVaneBamBoo();
+    }
+    if (magnets > 0) DataManager::Instance->AddMagnet(magnets);
+}
+
 }  // namespace
 
 void payVideoRewards() {
+    if (DailyEvent::Instance && DailyEvent::isFreeAd == 1) DailyEvent::Instance->FreeAdsCallBack();
     payDoubleCoins();
     if (GUIManager::Instance) paySpecialItems(*GUIManager::Instance);
+    if (BoosterManager::Instance) payBoosters(*BoosterManager::Instance);
+    if (FreeCoinInMain::Instance && take(BoosterManager::isWatchVideoForFreeCoins))
+        FreeCoinInMain::Instance->GetCoinCallBack();
     if (GUIManagerPVP::Instance && take(GUIManagerPVP::isDoublePVP)) GUIManagerPVP::Instance->DoubleCoinCallback();
     preferences().flush();
 }

@@ -38,6 +38,7 @@ void ScoreEndGame::describe(Schema<ScoreEndGame>& schema) {
     schema.action("ResetAnimationParameters", &Self::ResetAnimationParameters);
     schema.action("endShow", &Self::endShow);
     schema.action("ACheckNewRecord", &Self::ACheckNewRecord);
+    schema.action("ACheckAchievement", &Self::ACheckAchievement);
     schema.action("PlaySoundBtn", &Self::PlaySoundBtn);
 
     schema.field("DoubleCoinBtn", &Self::DoubleCoinBtn).required();
@@ -112,6 +113,10 @@ void ScoreEndGame::keepTimeRunning() {
 Routine ScoreEndGame::ACheckNewRecord() {
     co_await realSeconds(kSecondsBeforeRecord);
     ScoreManager::Instance->NewBestOnAnimation();
+}
+
+void ScoreEndGame::ACheckAchievement() {
+    GUIManager::Instance->ACheckGameCenter();
 }
 
 void ScoreEndGame::PlaySoundBtn() {

@@ -32,6 +32,7 @@ public:
     void keepTimeRunning();
 
     Routine ACheckNewRecord();
+    void ACheckAchievement();
     void PlaySoundBtn();
     void CreateParticle() { showParticles(true); }
     void DisableParticle() { showParticles(false); }

@@ -4,7 +4,11 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/economy/boosters.h"
+#include "game/economy/cards.h"
+#include "game/economy/coin_displays.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/end_panel.h"
 #include "game/round/end_title.h"
@@ -14,6 +18,7 @@
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
 #include "game/shared/round_state.h"
+#include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 #include "services/preferences/preferences.h"
@@ -42,6 +47,17 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.field("MoreBlack", &GUIManager::MoreBlack).required().check(hasTriggers({"On", "Off", "Finish"}));
     schema.field("decorations", &GUIManager::decorations).atLeast(kLanguages.size());
     schema.action("UpdateTextCoin", &GUIManager::UpdateTextCoin);
+
+    schema.field("vehicleSelect", &GUIManager::vehicleSelect).required();
+    schema.field("characterSelect", &GUIManager::characterSelect).required();
+    schema.field("statusVehicle", &GUIManager::statusVehicle).required();
+    schema.field("statusCharacter", &GUIManager::statusCharacter).required();
+    schema.field("textStatus", &GUIManager::textStatus).required();
+    schema.field("textStatusCharacter", &GUIManager::textStatusCharacter).required();
+    schema.field("RedeemcodeInputField", &GUIManager::RedeemcodeInputField).required();
+    schema.field("checkCoinShow", &GUIManager::checkCoinShow).required();
+    schema.field("NotiAnimator", &GUIManager::NotiAnimator).required().check(isNotice);
+    schema.action("ConfirmRedeemBtn", &GUIManager::ConfirmRedeemBtn);
 
     schema.field("PauseBtn", &GUIManager::PauseBtn).required();
     schema.field("PauseObj", &GUIManager::PauseObj).required();
@@ -186,6 +202,7 @@ void GUIManager::onCreated() {
 void GUIManager::start() {
     Instance = this;
     if (!BadLogic::isEditCustom) LoadGameShowMission();
+    startRoutine(showBadgesSoon());
     panelUIGPL->setActive(true);
     disable_txtCountdown();
     scoreEndGame->object().setActive(false);
@@ -219,7 +236,7 @@ void GUIManager::beginNewRound() {
     disable_txtCountdown();
     missionControl->showMission();
     _loadmainscript->ShowStartOnDKM();
-    Booster->setTrigger("BoosterOn");
+    BoosterManager::Instance->BoosterONNOW();
     ControlManager->click_Reset();
     setEndOfRoundLook(false);
     BadLogic::pause = false;

@@ -10,10 +10,14 @@ namespace crumple {
 
 class Animator;
 class Button;
+class CharacterSelectManager;
+class CheckShowCoin1;
+class InputField;
 class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
 class Text;
+class VehicleSelectManager;
 class loadmaincheck;
 class titlesanimation;
 
@@ -31,6 +35,12 @@ public:
     void disable_txtCountdown();
     void showButtonEject();
     void hideButtonEject();
+
+    // The cards' badges, the redeem panel and the leaderboards.
+    void UpdateStatusVehicle();
+    void UpdateStatusCharacter();
+    void ConfirmRedeemBtn();
+    void ACheckGameCenter();
 
     // The pause menu.
     void showPause();
@@ -71,6 +81,7 @@ private:
 
     Routine showMissionSoon();
     Routine showDecorations();
+    Routine showBadgesSoon();
     Routine reshow();
     /// Resets the round and gives back the whole screen before the launch.
     void beginNewRound();
@@ -91,6 +102,15 @@ private:
     Ref<Animator> Booster;
     Ref<Animator> MoreBlack;                            ///< The scene's curtain.
     std::vector<std::vector<Ref<Object>>> decorations;  ///< For each of `kLanguages`, what shows in it alone.
+
+    Ref<VehicleSelectManager> vehicleSelect;
+    Ref<CharacterSelectManager> characterSelect;
+    Ref<Object> statusVehicle, statusCharacter;  ///< Badges for the locked cards that the balance covers.
+    Ref<Text> textStatus, textStatusCharacter;
+
+    Ref<InputField> RedeemcodeInputField;
+    Ref<Animator> NotiAnimator;
+    Ref<CheckShowCoin1> checkCoinShow;
 
     Ref<Button> PauseBtn;
     Ref<Object> PauseObj;

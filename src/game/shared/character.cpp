@@ -5,7 +5,7 @@
 namespace crumple {
 
 int selectedCharacter() {
-    const int stored = preferences().getInt("GetCharacterNumber");
+    const int stored = preferences().getInt(kCharacterKey);
     return stored >= 0 && stored < kCharacterCount ? stored : 0;
 }
 

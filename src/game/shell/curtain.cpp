@@ -1,4 +1,5 @@
 #include "game/shell/curtain.h"
+#include "game/economy/achievements.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
@@ -65,7 +66,7 @@ void LoadingScripts::StartLoadingOut() {
 }
 
 void LoadingScripts::ACheckCreatDone() {
-    Loading->setTrigger("Off");
+    if (Achievements::isLoadDone) Loading->setTrigger("Off");
 }
 
 void LoadingScripts::LoadingDone() {

@@ -4,8 +4,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_displays.h"
+#include "game/economy/leaderboards.h"
 #include "game/economy/player_data.h"
+#include "game/economy/redeem_code.h"
 #include "game/shell/color_picker.h"
 #include "game/shell/curtain.h"
 #include "game/shell/notice.h"
@@ -37,6 +41,9 @@ void HomeScripts::describe(Schema<HomeScripts>& schema) {
     schema.field("PickColor", &Self::PickColor).required();
     schema.field("_ColorPicker", &Self::_ColorPicker).required();
     schema.field("_loadingscript", &Self::_loadingscript).required();
+    schema.field("Achievment", &Self::Achievment).required().check(hasTriggers({"AchiOn", "AchiOff"}));
+    schema.field("RedeemcodeInputField", &Self::RedeemcodeInputField).required();
+    schema.field("coinDisplay", &Self::coinDisplay).required();
     schema.action("leaveMenu", &Self::leaveMenu);
     schema.action("backToMenu", &Self::backToMenu);
     schema.action("HideExitPanel", &Self::HideExitPanel);
@@ -46,6 +53,10 @@ void HomeScripts::describe(Schema<HomeScripts>& schema) {
     schema.action("OffExit", &Self::OffExit);
     schema.action("OnExit", &Self::OnExit);
     schema.action("WorldClicked", &Self::WorldClicked);
+    schema.action("ShowLeaderBoard", &Self::ShowLeaderBoard);
+    schema.action("AchievementOn", &Self::AchievementOn);
+    schema.action("AchievementOff", &Self::AchievementOff);
+    schema.action("ConfirmRedeemBtn", &Self::ConfirmRedeemBtn);
 }
 
 void HomeScripts::leaveMenu() {
@@ -109,6 +120,24 @@ void HomeScripts::UpdateMapUnlock() {
 
 void HomeScripts::WorldClicked() {
     showNotice(*NotiAnimator, "COMINGSOON");
+}
+
+void HomeScripts::ShowLeaderBoard() {
+    playClick();
+    leaveMenu();
+    InitWelcome::instance->ShowLeaderBoard_Android([this] { backToMenu(); });
+}
+
+void HomeScripts::AchievementOn() {
+    Achievment->setTrigger("AchiOn");
+}
+
+void HomeScripts::AchievementOff() {
+    Achievment->setTrigger("AchiOff");
+}
+
+void HomeScripts::ConfirmRedeemBtn() {
+    if (confirmRedeemCode(RedeemcodeInputField->text(), *NotiAnimator)) coinDisplay->UpdateTextCoins();
 }
 
 Routine HomeScripts::showPickerAgain() {

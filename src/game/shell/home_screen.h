@@ -6,7 +6,9 @@
 namespace crumple {
 
 class Animator;
+class CheckShowCoin1;
 class ColorPicker;
+class InputField;
 class LoadingScripts;
 class Text;
 
@@ -39,6 +41,10 @@ private:
     void OnExit() { isClickBackKey = false; }
     void UpdateMapUnlock();
     void WorldClicked();
+    void ShowLeaderBoard();
+    void AchievementOn();
+    void AchievementOff();
+    void ConfirmRedeemBtn();
     Routine showPickerAgain();
 
     Ref<Text> VersionText;
@@ -54,6 +60,9 @@ private:
     Ref<Object> PickColor;    ///< Holds the picker and its swatch.
     Ref<ColorPicker> _ColorPicker;
     Ref<LoadingScripts> _loadingscript;
+    Ref<Animator> Achievment;  ///< The achievements' button.
+    Ref<InputField> RedeemcodeInputField;
+    Ref<CheckShowCoin1> coinDisplay;
     Ref<Task> pickerReturn;
 };
 

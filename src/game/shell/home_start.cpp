@@ -1,4 +1,5 @@
 #include "game/shell/home_start.h"
+#include "game/economy/advert_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
@@ -44,6 +45,7 @@ void StartManager::describe(Schema<StartManager>& schema) {
     schema.action("clickPlay", &Self::clickPlay);
     schema.action("clickbackMap", &Self::clickbackMap);
     schema.action("PlaySoundPlay", &Self::PlaySoundPlay);
+    schema.action("Moregame", &Self::Moregame);
     schema.action("exitYes", &Self::exitYes);
 }
 
@@ -107,6 +109,10 @@ void StartManager::clickbackMap() {
 
 void StartManager::PlaySoundPlay() {
     playClick();
+}
+
+void StartManager::Moregame() {
+    AdManager::Instance->ShowInsterstital();
 }
 
 void StartManager::exitYes() {

@@ -33,6 +33,7 @@ private:
     void clickPlay();
     void clickbackMap();
     void PlaySoundPlay();
+    void Moregame();
     void exitYes();
     void showMaps();
     void closeCurtain(const char* trigger);

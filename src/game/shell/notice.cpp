@@ -1,17 +1,44 @@
 #include "game/shell/notice.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
+#include "engine/scene/object.h"
 #include "engine/ui/text.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 
 namespace crumple {
+namespace {
+
+constexpr const char* kShow = "NotiShow";
+constexpr const char* kShowing = "NotificationShow";
+
+bool raise(Animator& toast, Sound sound) {
+    if (toast.inState(kShowing)) return false;
+    FXSound::THIS().play(sound);
+    toast.setTrigger(kShow);
+    return true;
+}
+
+}  // namespace
+
+void showNotice(Animator& toast, std::string_view text, Sound sound) {
+    if (!raise(toast, sound)) return;
+    toast.object().findInChildren<Text>(Search::everything)->text = fmt::format("::::: {} :::::", text);
+}
 
 void showNotice(Animator& toast, std::string_view textKey) {
-    if (toast.inState("NotificationShow")) return;
-    toast.object().child(0).child(0).get<Text>().text = "::::: " + tr(textKey) + " :::::";
-    playSound(&FXSound::LockMap, 0);
-    toast.setTrigger("NotiShow");
+    showNotice(toast, tr(textKey), FXSound::THIS().LockMap[0]);
+}
+
+void showNotice(Animator& toast) {
+    raise(toast, FXSound::THIS().LockMap[0]);
+}
+
+std::string isNotice(const Ref<Animator>& toast) {
+    if (toast && !toast->object().findInChildren<Text>(Search::everything)) return "needs a text below it";
+    return hasTriggers({kShow})(toast) + hasStates({kShowing})(toast);
 }
 
 }  // namespace crumple

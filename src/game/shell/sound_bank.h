@@ -19,6 +19,9 @@ struct SOUND_CHARACTER {
 /// Indices into `FXSound::Click`.
 enum ClickSound { kClick = 0, kClickBack = 2, kClickStep = 3, kClickPanel = 4, kClickPopup = 5 };
 
+/// Indices into `FXSound::Gift`.
+enum GiftSound { kGiftAppears = 0, kGiftGranted = 2 };
+
 /// The sound-effect bank: every effect of the game, and the one source that plays them. It lasts the whole run.
 class FXSound final : public Component {
 public:

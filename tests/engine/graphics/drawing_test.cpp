@@ -47,6 +47,7 @@ TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
     EXPECT_TRUE(tagged.characters == U"ab<c");
     EXPECT_EQ(tagged.colors[1], (Color{1, 0, 0}));
     EXPECT_FALSE(tagged.colors[2]);
+    EXPECT_EQ(StyledText("<color=yellow>a</color>", true).characters, U"a");
     EXPECT_EQ(StyledText("<color=#ff0000>\xff", false).characters.size(), 16u);
 }
 

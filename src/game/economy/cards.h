@@ -1,0 +1,127 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/picture.h"
+#include "engine/scene/component.h"
+
+namespace crumple {
+
+class Animator;
+class Button;
+class Image;
+class ScrollViewScript;
+class Text;
+
+/// An entry of a panel's catalogue.
+struct CatalogueItem {
+    static void describe(Schema<CatalogueItem>& schema);
+
+    Picture sprite;
+    int price = 0;
+};
+using ITEM_CHARACTER = CatalogueItem;
+using ITEM_VEHICLE = CatalogueItem;
+
+/// Base of the cards that a panel fills from its catalogue.
+class Card : public Component {
+public:
+    static void describe(Schema<Card>& schema);
+
+    void SetInfo(const CatalogueItem& item);
+    /// 1 if it is locked and the balance covers it, else 0.
+    int CheckStatus() const;
+    /// Stirs the lock mark, if it shows and the balance covers the price.
+    void refreshLockMark();
+
+protected:
+    /// Sets the card up, and tells whether it is unlocked.
+    virtual bool _Start() = 0;
+
+    std::string keyName;  ///< Empty for a card that is always free.
+    int price = 0;
+    Ref<Button> btnUnlock;
+    bool unlocked = false;
+
+private:
+    Ref<Image> imgAvatar;
+    Ref<Text> txtPrice;
+    Ref<Animator> LockAnimator;
+};
+
+/// A character's card, which is always open.
+class itemCharacterScripts final : public Card {
+    bool _Start() override;
+};
+
+/// A vehicle's card, which is always open.
+class ItemVehicleScript final : public Card {
+public:
+    static void describe(Schema<ItemVehicleScript>& schema);
+
+    /// Starts a new round on foot.
+    void SelectVehicle00();
+
+private:
+    bool _Start() override;
+};
+
+/// Base of the panels of cards, which take the place of the main buttons and the booster bar.
+class CardPanel : public Component {
+public:
+    static void describe(Schema<CardPanel>& schema);
+
+    /// How many locked cards the balance covers.
+    int CheckStatus() const;
+    void NowCheckingBack();
+
+protected:
+    void show();
+    void hide();
+
+    std::vector<CatalogueItem> catalogue;
+
+private:
+    void onCreated() override;
+
+    Ref<Object> content;  ///< Its children are the cards.
+    Ref<Animator> anim;
+    Ref<Animator> StartAnimator;
+    Ref<Animator> BoosterAnimator;
+    std::vector<Ref<Card>> cards_;
+};
+
+/// The panel of characters.
+class CharacterSelectManager final : public CardPanel {
+public:
+    static void describe(Schema<CharacterSelectManager>& schema);
+
+    void ShowCharacterSelect() { show(); }
+    void HideCharacterSelect() { hide(); }
+};
+
+/// The panel of vehicles.
+class VehicleSelectManager final : public CardPanel {
+public:
+    static void describe(Schema<VehicleSelectManager>& schema);
+
+    void ShowVehicleSelect() { show(); }
+    void HideVehicleSelect() { hide(); }
+};
+
+/// Lets a panel's animation switch the limits of its list on and off.
+class ScrollSwitch : public Component {
+public:
+    static void describe(Schema<ScrollSwitch>& schema);
+
+    void EnableThisScript();
+    void DisableThisScript();
+
+private:
+    Ref<ScrollViewScript> scrollView;
+};
+class checkStatusCharacters final : public ScrollSwitch {};
+class checkStatusVehicle final : public ScrollSwitch {};
+
+}  // namespace crumple

@@ -1,0 +1,117 @@
+#include "game/economy/boosters.h"
+
+#include "game/economy/coin_wallet.h"
+#include "game/round/round_controller.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Boosters : public GameTest {
+protected:
+    void enterWith(int coins) {
+        enterRound();
+        CoinManager::add(coins - CoinManager::coin);
+    }
+    /// Taps actions of the booster manager, one after another, and lets the panels settle.
+    void tap(std::initializer_list<const char*> actions) {
+        for (const char* action : actions) play(fmt::format("tap BoosterManager.{}\nwait 0.5", action));
+    }
+    void expectMenus() {
+        play("until tappable PlayerControlManager.OnStartPress\nuntil tappable BoosterManager.ClickedFreeCoins");
+    }
+    static int stored(const char* key) { return preferences().getInt(key); }
+};
+
+TEST_F(Boosters, TheTutorialGivesOneVaneAndFourUpgradesLengthenTheFlight) {
+    enterWith(17'999);
+    tap({"ClickedVaneBamboo", "VaneTutDone"});
+    BoosterManager::Instance->VaneTutDone();
+    EXPECT_EQ(stored("VaneBamboo"), 1);
+
+    tap({"ClickedVaneBamboo", "UpgradeVane", "UpgradeVane", "UpgradeVane", "UpgradeVane"});
+    play("until text Not enough coins");
+    EXPECT_EQ(stored("LevelVane"), 3);
+    CoinManager::add(1);
+    tap({"UpgradeVane", "UpgradeVane"});
+    play("until text Top level");
+    EXPECT_EQ(stored("COIN"), 0);
+    EXPECT_EQ(preferences().getFloat("TimeFlyingNumber"), 13);
+    tap({"HideVaneBambooPanelUpgrade"});
+    expectMenus();
+}
+
+TEST_F(Boosters, CoinsBuyAVaneAndAMagnetThatIsWornAtOnce) {
+    enterWith(2000);
+    preferences().setInt("isTutVaneDone", 1);
+    tap({"ClickedVaneBamboo", "BuyVane", "ClickedMagnet", "BuyMagnetTutorial"});
+    EXPECT_EQ(stored("VaneBamboo"), 1);
+    EXPECT_EQ(stored("MagnetOwn"), 1);
+    EXPECT_EQ(stored("COIN"), 0);
+    EXPECT_THAT(play("ui"), Not(HasSubstr("ClickedMagnet")));
+
+    playRound();
+    play("tap GUIManager.ClickAgain");
+    tap({"ClickedMagnet", "BuyMagnet"});
+    EXPECT_EQ(stored("MagnetOwn"), 0);
+    CoinManager::add(1000);
+    tap({"BuyMagnet"});
+    EXPECT_EQ(stored("MagnetOwn"), 1);
+}
+
+TEST_F(Boosters, AnUnfinishedVideoGivesTheMenusBackAndIsPaidByTheNextFinishedOne) {
+    enterWith(0);
+    preferences().setInt("isTutVaneDone", 1);
+    for (const std::string outcome : {"skipped", "failed"}) {
+        SCOPED_TRACE(outcome);
+        play("adverts " + outcome);
+        tap({"ClickedVaneBamboo", "WatchVideoForVaneBamboo"});
+        expectMenus();
+        tap({"ClickedFreeCoins", "WatchVideoForFreeCoins"});
+        expectMenus();
+    }
+    play("adverts finished");
+    tap({"ClickedMagnet"});
+    play("adverts unavailable");
+    tap({"WatchVideoForMagnetTutorial"});
+    expectMenus();
+    EXPECT_EQ(stored("VaneBamboo") + stored("MagnetOwn") + stored("COIN"), 0);
+
+    play("adverts finished");
+    tap({"ClickedMagnet", "WatchVideoForMagnetBuy"});
+    expectMenus();
+    EXPECT_EQ(stored("VaneBamboo"), 1);
+    EXPECT_EQ(stored("MagnetOwn"), 1);
+    EXPECT_GE(stored("COIN"), 10);
+}
+
+TEST_F(Boosters, AFreeCoinVideoPaysWhatThePanelShowed) {
+    enterWith(0);
+    tap({"ClickedFreeCoins"});
+    const std::string offer = play("wait 1\nui");
+    tap({"WatchVideoForFreeCoins"});
+    EXPECT_THAT(offer, HasSubstr(fmt::format("text +{}\n", stored("COIN"))));
+}
+
+using Cards = GameTest;
+
+TEST_F(Cards, ChangeTheCharacterAndTheVehicleInPlace) {
+    enterRound();
+    play(
+        "tap CharacterSelectManager.ShowCharacterSelect\ntap CharacterManager.ChangeCharacter11\n"
+        "until pref GetCharacterNumber 11\n"
+        "tap VehicleSelectManager.ShowVehicleSelect\ntap VehiclesManager.ChangeVehicle10\nwait 1");
+    EXPECT_TRUE(PlayerControlManager::Instance->vehiclesMovement);
+    play("tap VehicleSelectManager.ShowVehicleSelect\ntap ItemVehicleScript.SelectVehicle00\nwait 1");
+    EXPECT_FALSE(PlayerControlManager::Instance->vehiclesMovement);
+
+    restart();
+    enterRound();
+    EXPECT_EQ(play("pref CharacterOwn\npref Vehicleown"), "CharacterOwn=11\nVehicleown=11\n");
+}
+
+}  // namespace
+}  // namespace crumple
