@@ -5,7 +5,7 @@ source "$(dirname "$0")/desktop.sh"
 has_scored() {
     click 0.83 0.5
     click 0.14 0.3
-    hold 0.89 0.87 0.7
+    hold 0.89 0.81 0.7
     [[ $(saved 0BESTSCORE) -gt 0 ]]
 }
 
