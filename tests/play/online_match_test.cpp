@@ -1,4 +1,7 @@
+#include "engine/content/content.h"
 #include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
+#include "protocol/snapshot.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_gui.h"
@@ -78,11 +81,11 @@ protected:
         bringRivalsFigure();
     }
 
-    void joinMatch() {
+    void joinMatch(const std::string& map = "maps/online/rockslide", int variant = 1) {
         joinRivalsRoom();
         rival.send(LoadScene{kMatchScene});
-        rival.send(Spawn{objectId(1, 2), "maps/online/rockslide", {}, true});
-        publish(kMap, 1);
+        rival.send(Spawn{objectId(1, 2), map, {}, true});
+        publish(kMap, variant);
         bringRivalsFigure();
     }
 
@@ -112,6 +115,13 @@ protected:
     void rivalLeaves() {
         rival.leaveRoom();
         exchange();
+    }
+
+    void returnToLobby(const std::string& button) {
+        play("tap " + button + "\nuntil scene PvP");
+        rival.disconnect();
+        rival.connect();
+        logIn();
     }
 
     int settledCoins() {
@@ -158,10 +168,7 @@ TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
 
         rivalLeaves();
         EXPECT_EQ(settledCoins(), c.after);
-        play("tap GUIManagerPVP.ClickLobby\nuntil scene PvP");
-        rival.disconnect();
-        rival.connect();
-        logIn();
+        returnToLobby("GUIManagerPVP.ClickLobby");
     }
 }
 
@@ -187,10 +194,7 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
         EXPECT_GT(total(), 0);
         EXPECT_EQ(total(), moment == afterTheFinish ? sumOfLines() : sumOfLines() / 2);
         EXPECT_EQ(coins, 1000 + total() / 405);
-        play("tap GUIManagerPVP.ClickLobby\nuntil scene PvP");
-        rival.disconnect();
-        rival.connect();
-        logIn();
+        returnToLobby("GUIManagerPVP.ClickLobby");
     }
 }
 
@@ -252,6 +256,51 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
     play("tap PlayerControlManagerPVP.BackToLobby\nuntil scene PvP");
     exchange();
     EXPECT_EQ(rival.players().size(), 1u);
+}
+
+TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {
+    joinMatch();
+    const Ref<PlayerMovementPVP> mirror = PlayerMovementPVP::Instance;
+    rival.snapshotReceived.connect([this](Snapshot snapshot) {
+        snapshot.object = objectId(1, 1);
+        rival.send(snapshot);
+    });
+    std::vector<Vec2> joints;
+    for (const auto& part : mirror->rg2dchils) joints.push_back(part->object().localPosition());
+
+    play("hold PlayerControlManagerPVP.OnStartPress 0.8");
+    rival.send(RemoteCall{objectId(1, 1), "SetKineMatic"});
+    for (int frame = 0; frame < 20; ++frame) exchange();
+    float widestGap = 0;
+    float longestStep = 0;
+    Vec2 last = mirror->object().position();
+    runUntil([&] {
+        rival.send(Echo{});
+        rival.update();
+        for (std::size_t i = 0; i < joints.size(); ++i)
+            widestGap = std::max(widestGap, distance(mirror->rg2dchils[i]->object().localPosition(), joints[i]));
+        const Vec2 now = mirror->object().position();
+        longestStep = std::max(longestStep, distance(std::exchange(last, now), now));
+        return multiplayer().localPlayer().is(kEnded);
+    });
+    EXPECT_LT(widestGap, 0.5f);
+    EXPECT_LT(longestStep, 1);
+    EXPECT_LT(distance(last, own().object().position()), 0.1f);
+    EXPECT_LT(mirror->countTimeBone, own().countTimeBone * 3) << "being put in its place must not count as hits";
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(Online, EveryMapEndsAFlightInsideItAndScores) {
+    for (const Value& map : content().load("multiplayer.yaml")["roomObjects"].items()) {
+        for (const int variant : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{}, variant {}", map.text(), variant));
+            joinMatch(map.text(), variant);
+            fly();
+            EXPECT_GT(multiplayer().localPlayer().score(), 10'000);
+            EXPECT_GT(own().object().position().y, findByName("floor")->position().y);
+            returnToLobby("PlayerControlManagerPVP.BackToLobby");
+        }
+    }
 }
 
 }  // namespace
