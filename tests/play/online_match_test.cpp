@@ -4,10 +4,10 @@
 #include "protocol/snapshot.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
-#include "game/pvp/match_gui.h"
 #include "game/pvp/match_ragdoll.h"
 #include "game/pvp/match_state.h"
-#include "game/pvp/match_tally.h"
+#include "game/pvp/online_menu.h"
+#include "engine/ui/input_field.h"
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
@@ -22,7 +22,7 @@ using namespace property;
 constexpr int kMostCoins = std::numeric_limits<int>::max();
 
 struct WithServer {
-    std::optional<GameServer> server{std::in_place, ServerOptions{.messagesPerSecond = 100'000}};
+    std::optional<GameServer> server{std::in_place, ServerOptions{.redeem = RedeemOffer{"CRASH", 500}, .messagesPerSecond = 100'000}};
     ServerAddress address = server->address();
 };
 
@@ -34,8 +34,7 @@ protected:
                                  fmt::format("server.http_port={}", address.httpPort)}}) {}
 
     void SetUp() override {
-        play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\nuntil scene Home");
-        world().loadScene(kLobbyScene);
+        play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\ntap CheckAppUpdate.ClickPVP");
         rival.setNickname("Ann");
         rival.connect();
         logIn();
@@ -256,6 +255,28 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
     play("tap PlayerControlManagerPVP.BackToLobby\nuntil scene PvP");
     exchange();
     EXPECT_EQ(rival.players().size(), 1u);
+}
+
+TEST_F(Online, TheMenuPicksACharacterRedeemsACodeAndLeavesTheRoomForHome) {
+    play("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter 11\nuntil pref GetCharacterNumber 11");
+    play("tap GUIPvPManager.PlaySoundOff\ntap GUIPvPManager.PlaySoundOn 1\nwait 0.5");
+    findComponent<GUIPvPManager>()->object().findInChildren<InputField>()->setText("crash");
+    play("tap GUIPvPManager.ConfirmRedeemBtn\ntap GUIPvPManager.PlaySoundOff\nuntil text 1,500");
+
+    createRoom();
+    play("tap GUIPvPManager.BackHomeScene\nuntil scene Home");
+    EXPECT_FALSE(multiplayer().inRoom());
+}
+
+TEST_F(Online, TheEndPanelPaysItsVideoAndLeadsHome) {
+    hostMatch();
+    rivalLeaves();
+    fly(0);
+    const int settled = settledCoins();
+    play("tap GUIManagerPVP.ClickDoubleCoin\nwait 6");
+    EXPECT_THAT(CoinManager::coin - settled, testing::AllOf(testing::Ge(100), testing::Le(199)));
+    play("tap GUIManagerPVP.ClickToMenu_Quit\nwait 2");
+    EXPECT_EQ(world().sceneName(), "Home");
 }
 
 TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {

@@ -1,5 +1,9 @@
 #include "game/pvp/online_menu.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/input_field.h"
+#include "game/economy/redeem_code.h"
+#include "game/pvp/character_picker.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -15,6 +19,7 @@ namespace crumple {
 namespace {
 
 constexpr float kSecondsInRelay = 1;
+constexpr float kSecondsBeforeLockMarks = 1;
 
 constexpr std::pair<float, float> kScaleByAspect[] = {
     {2.16f, 0.82f}, {2.17f, 0.82f}, {2.11f, 0.82f}, {2.06f, 0.84f}, {2, 0.85f}};
@@ -47,6 +52,13 @@ void GUIPvPManager::describe(Schema<GUIPvPManager>& schema) {
     schema.field("CoinHubObj", &Self::CoinHubObj).required();
     schema.field("Panels", &Self::Panels);
     schema.field("RefeshOBJ", &Self::RefeshOBJ).required();
+    schema.field("LoadingPanel", &Self::LoadingPanel).required().check(hasTriggers({"On"}));
+    schema.field("characters", &Self::characters).required();
+    schema.field("RedeemcodeInputField", &Self::RedeemcodeInputField).required();
+    schema.field("redeemCoinTxt", &Self::redeemCoinTxt).required();
+    schema.field("NotiAnimator", &Self::NotiAnimator).required().check(hasTriggers({"NotiShow"}));
+    schema.action("ConfirmRedeemBtn", &Self::ConfirmRedeemBtn);
+    schema.action("delayShow", &Self::delayShow);
     schema.action("BackHomeScene", &Self::BackHomeScene);
     schema.action("RefeshBtn", &Self::RefeshBtn);
     schema.action("PlaySoundOn", &Self::PlaySoundOn);
@@ -56,13 +68,22 @@ void GUIPvPManager::describe(Schema<GUIPvPManager>& schema) {
 void GUIPvPManager::BackHomeScene() {
     playClick();
     leaveRoomAndLobby();
-    world().loadScene("Home");
+    LoadingPanel->setTrigger("On");
 }
 
 void GUIPvPManager::RefeshBtn() {
     playClick();
     leaveRoomAndLobby();
     world().loadScene("Refresh");
+}
+
+void GUIPvPManager::ConfirmRedeemBtn() {
+    if (confirmRedeemCode(RedeemcodeInputField->text(), *NotiAnimator)) showCoins();
+}
+
+Routine GUIPvPManager::delayShow() {
+    co_await realSeconds(kSecondsBeforeLockMarks);
+    characters->NowCheckingBack();
 }
 
 void GUIPvPManager::PlaySoundOn() {
@@ -91,7 +112,7 @@ void GUIPvPManager::EnableCamera() {
 
 void GUIPvPManager::showCoins() {
     CoinManager::GetCoin();
-    CoinTxt->text = formatThousands(CoinManager::coin);
+    CoinTxt->text = redeemCoinTxt->text = formatThousands(CoinManager::coin);
 }
 
 void GUIPvPManager::ScheduleCustom() {

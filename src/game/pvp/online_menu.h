@@ -6,9 +6,12 @@
 
 namespace crumple {
 
+class Animator;
+class CharacterSelectManagerPVP;
+class InputField;
 class Text;
 
-/// The frame of the lobby: the coins, the ways home and to a fresh lobby, and the reminder to come back.
+/// The frame of the lobby: the coins, the redeem code, the ways home and to a fresh lobby, and the reminder to come back.
 class GUIPvPManager final : public Component {
 public:
     static void describe(Schema<GUIPvPManager>& schema);
@@ -16,6 +19,9 @@ public:
 
     void BackHomeScene();
     void RefeshBtn();
+    void ConfirmRedeemBtn();
+    /// Has the character cards refresh their lock marks in a moment.
+    Routine delayShow();
     void PlaySoundOn();
     void PlaySoundOff();
 
@@ -32,6 +38,12 @@ private:
     Ref<Object> CoinHubObj;
     std::vector<Ref<Object>> Panels;
     Ref<Object> RefeshOBJ;
+    Ref<Animator> LoadingPanel;  ///< The curtain, which loads the home screen once it has closed.
+    Ref<CharacterSelectManagerPVP> characters;
+
+    Ref<InputField> RedeemcodeInputField;
+    Ref<Text> redeemCoinTxt;
+    Ref<Animator> NotiAnimator;
 };
 
 /// Loads the lobby again after a moment.
