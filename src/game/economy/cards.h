@@ -51,7 +51,7 @@ private:
 };
 
 /// A character's card, which is always open.
-class itemCharacterScripts final : public Card {
+class itemCharacterScripts : public Card {
     bool _Start() override;
 };
 

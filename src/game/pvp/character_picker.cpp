@@ -1,11 +1,8 @@
 #include "game/pvp/character_picker.h"
 
-#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/economy/player_data.h"
 #include "game/shared/character.h"
 #include "game/shared/numbers.h"
 #include "services/preferences/preferences.h"
@@ -24,25 +21,20 @@ CRUMPLE_COMPONENT(CharacterSelectManagerPVP);
 CRUMPLE_COMPONENT(CharacterManagerPVP);
 
 void ITEM_CHARACTERPVP::describe(Schema<ITEM_CHARACTERPVP>& schema) {
-    schema.field("sprite", &ITEM_CHARACTERPVP::sprite);
+    schema.inherit<CatalogueItem>();
     schema.field("name", &ITEM_CHARACTERPVP::name).required();
-    schema.field("price", &ITEM_CHARACTERPVP::price);
 }
 
 void itemCharacterSriptsPVP::describe(Schema<itemCharacterSriptsPVP>& schema) {
-    schema.field("imgAvatar", &itemCharacterSriptsPVP::imgAvatar).required();
+    schema.inherit<Card>();
     schema.field("txtName", &itemCharacterSriptsPVP::txtName).required();
-    schema.field("btnUnlock", &itemCharacterSriptsPVP::btnUnlock).required();
     schema.field("chosenMark", &itemCharacterSriptsPVP::chosenMark).required();
 }
 
 void itemCharacterSriptsPVP::SetInfo(const ITEM_CHARACTERPVP& item) {
-    btnUnlock->setActive(false);
-    preferences().setInt(item.name + "unlocked", 1);
-    grantCharactersOnce();
-    txtName->text = item.name;
-    imgAvatar->image = item.sprite;
-    imgAvatar->setEnabled(static_cast<bool>(item.sprite));
+    txtName->text = keyName = item.name;
+    preferences().setInt(keyName + "unlocked", 1);
+    Card::SetInfo(item);
 }
 
 void itemCharacterSriptsPVP::update() {
@@ -55,21 +47,12 @@ void CharacterSelectManagerPVP::describe(Schema<CharacterSelectManagerPVP>& sche
 }
 
 void CharacterSelectManagerPVP::NowCheckingBack() {
-    for (int i = 0; i < kCharacterCount; ++i) {
-        Animator& lock = *LockAnimator[i];
-        if (!lock.object().active()) continue;
-        const bool affordable = preferences().getInt("COIN") >= _Character[i].price;
-        if (affordable) lock.rebind();
-        lock.setFlag("lockon", affordable);
-    }
+    for (const auto& card : itemCharacters) card->refreshLockMark();
 }
 
 void CharacterSelectManagerPVP::onCreated() {
-    for (int i = 0; i < kCharacterCount; ++i) {
-        Object& card = content->child(i);
-        card.get<itemCharacterSriptsPVP>().SetInfo(_Character[i]);
-        LockAnimator.emplace_back(card.findInChildren<Animator>(Search::everything));
-    }
+    for (int i = 0; i < kCharacterCount; ++i)
+        itemCharacters.emplace_back(content->child(i).get<itemCharacterSriptsPVP>())->SetInfo(_Character[i]);
 }
 
 void CharacterManagerPVP::describe(Schema<CharacterManagerPVP>& schema) {
@@ -81,7 +64,7 @@ int CharacterManagerPVP::_GetIndex(std::string_view name) {
 }
 
 void CharacterManagerPVP::ChangeCharacter(std::string name) {
-    preferences().setInt("GetCharacterNumber", _GetIndex(name));
+    preferences().setInt(kCharacterKey, _GetIndex(name));
     preferences().flush();
 }
 

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/graphics/picture.h"
-#include "engine/scene/component.h"
+#include "game/economy/cards.h"
 
 namespace crumple {
 
-class Animator;
-class Image;
-class Text;
-
 /// A character as the lobby lists it.
-struct ITEM_CHARACTERPVP {
+struct ITEM_CHARACTERPVP : CatalogueItem {
     static void describe(Schema<ITEM_CHARACTERPVP>& schema);
 
-    Picture sprite;
     std::string name;
-    int price = 0;  ///< Only the lock marks look at it: every character is open.
 };
 
-/// A character's card in the lobby.
-class itemCharacterSriptsPVP final : public Component {
+/// A character's card in the lobby. It is marked while its character is the chosen one.
+class itemCharacterSriptsPVP final : public itemCharacterScripts {
 public:
     static void describe(Schema<itemCharacterSriptsPVP>& schema);
 
@@ -31,9 +21,7 @@ public:
 private:
     void update() override;
 
-    Ref<Image> imgAvatar;
     Ref<Text> txtName;
-    Ref<Object> btnUnlock;
     Ref<Object> chosenMark;
 };
 
@@ -51,7 +39,7 @@ private:
 
     Ref<Object> content;  ///< The parent of the cards.
     std::vector<ITEM_CHARACTERPVP> _Character;
-    std::vector<Ref<Animator>> LockAnimator;
+    std::vector<Ref<itemCharacterSriptsPVP>> itemCharacters;
 };
 
 /// Stores the character that is picked in the lobby, which is the single-player one too.
