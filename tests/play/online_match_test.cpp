@@ -1,13 +1,13 @@
 #include "engine/content/content.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
-#include "protocol/snapshot.h"
+#include "engine/ui/input_field.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
 #include "game/pvp/match_state.h"
 #include "game/pvp/online_menu.h"
-#include "engine/ui/input_field.h"
+#include "protocol/snapshot.h"
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
@@ -22,7 +22,8 @@ using namespace property;
 constexpr int kMostCoins = std::numeric_limits<int>::max();
 
 struct WithServer {
-    std::optional<GameServer> server{std::in_place, ServerOptions{.redeem = RedeemOffer{"CRASH", 500}, .messagesPerSecond = 100'000}};
+    std::optional<GameServer> server{std::in_place,
+                                     ServerOptions{.redeem = RedeemOffer{"CRASH", 500}, .messagesPerSecond = 100'000}};
     ServerAddress address = server->address();
 };
 

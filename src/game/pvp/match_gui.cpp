@@ -124,6 +124,12 @@ void GUIManagerPVP::start() {
     disable_txtCountdown();
 }
 
+void GUIManagerPVP::onDestroyed() {
+    // A match can be left in flight, or from its end panel.
+    BadLogic::playing = false;
+    BadLogic::pause = false;
+}
+
 void GUIManagerPVP::onBackground(bool away) {
     if (!away) return;
     CoinManager::add(-(CoinManager::coin / 2));

@@ -34,6 +34,7 @@ public:
 private:
     void onCreated() override;
     void start() override;
+    void onDestroyed() override;
     /// Leaving the app during a match costs half the coins.
     void onBackground(bool away) override;
 

@@ -11,7 +11,8 @@ class CharacterSelectManagerPVP;
 class InputField;
 class Text;
 
-/// The frame of the lobby: the coins, the redeem code, the ways home and to a fresh lobby, and the reminder to come back.
+/// The frame of the lobby: the coins, the redeem code, the ways home and to a fresh lobby, and the reminder to come
+/// back.
 class GUIPvPManager final : public Component {
 public:
     static void describe(Schema<GUIPvPManager>& schema);
