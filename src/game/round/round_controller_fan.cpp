@@ -6,6 +6,7 @@
 #include "game/economy/player_data.h"
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
+#include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
 #include "services/preferences/preferences.h"
 
@@ -45,9 +46,8 @@ void PlayerControlManager::ShowJoyTickBuyPanel() {
         StartAnimator->setTrigger("mainoff");
         Booster->setTrigger("BoosterOff");
         JoyStickAnimator->setTrigger("JoystickOn");
-    } else if (!NotiAnimator->inState("NotificationShow")) {
-        playSound(&FXSound::LockMap, 0);
-        NotiAnimator->setTrigger("NotiShow");
+    } else {
+        showNotice(*NotiAnimator);
     }
 }
 
