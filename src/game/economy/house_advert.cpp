@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/shared/round_state.h"
 
 namespace crumple {
@@ -16,6 +17,9 @@ void HouseAdvert::describe(Schema<HouseAdvert>& schema) {
 void HouseAdvert::close() {
     gameTime().setScale(scaleBefore_);
     BadLogic::pause = pausedBefore_;
+    for (const auto& gui : silenced_) {
+        if (gui) gui->setEnabled(true);
+    }
     object().destroy();
 }
 
@@ -24,6 +28,9 @@ void HouseAdvert::onCreated() {
     pausedBefore_ = BadLogic::pause;
     gameTime().setScale(0);
     BadLogic::pause = true;
+    for (ImmediateGui* gui : findComponents<ImmediateGui>()) {
+        if (gui->enabled()) silenced_.emplace_back(gui)->setEnabled(false);
+    }
 }
 
 void HouseAdvert::onDestroyed() {

@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "services/adverts/adverts.h"
 
 namespace crumple {
+
+class ImmediateGui;
 
 /// The game's own advert. It covers the screen and holds the game still until its animation ends or it is skipped.
 class HouseAdvert final : public Component {
@@ -26,6 +29,7 @@ private:
 
     float scaleBefore_ = 1;
     bool pausedBefore_ = false;
+    std::vector<Ref<ImmediateGui>> silenced_;  ///< They would draw, and take touches, over any canvas.
 };
 
 /// An advert service that needs no network: every placement is the house advert. One that a change of scene cuts short

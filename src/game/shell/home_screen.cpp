@@ -4,9 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/economy/coin_displays.h"
+#include "game/economy/house_advert.h"
 #include "game/economy/leaderboards.h"
 #include "game/economy/player_data.h"
 #include "game/economy/redeem_code.h"
@@ -93,7 +95,7 @@ void HomeScripts::onCreated() {
 }
 
 void HomeScripts::update() {
-    if (input().backPressed() && !isClickBackKey) ShowExitPanel();
+    if (input().backPressed() && !isClickBackKey && !findComponent<HouseAdvert>()) ShowExitPanel();
 }
 
 void HomeScripts::ShowExitPanel() {
