@@ -90,11 +90,6 @@ bool ItemVehicleScript::_Start() {
 
 void CardPanel::describe(Schema<CardPanel>& schema) {
     schema.field("content", &CardPanel::content).required();
-    schema.field("anim", &CardPanel::anim).required().check(hasTriggers({"show", "hide"}));
-    schema.field("StartAnimator", &CardPanel::StartAnimator).required().check(hasTriggers({"mainon", "mainoff"}));
-    schema.field("BoosterAnimator", &CardPanel::BoosterAnimator)
-        .required()
-        .check(hasTriggers({"BoosterOn", "BoosterOff"}));
     schema.check([](const CardPanel& panel) {
         return std::ssize(panel.catalogue) < panel.content->childCount() ? "has more cards than catalogue entries" : "";
     });
@@ -110,7 +105,22 @@ void CardPanel::NowCheckingBack() {
     for (const auto& card : cards_) card->refreshLockMark();
 }
 
-void CardPanel::show() {
+void CardPanel::onCreated() {
+    for (int i = 0; i < content->childCount(); ++i) {
+        cards_.emplace_back(content->child(i).get<Card>())->SetInfo(catalogue[i]);
+    }
+}
+
+void MenuCardPanel::describe(Schema<MenuCardPanel>& schema) {
+    schema.inherit<CardPanel>();
+    schema.field("anim", &MenuCardPanel::anim).required().check(hasTriggers({"show", "hide"}));
+    schema.field("StartAnimator", &MenuCardPanel::StartAnimator).required().check(hasTriggers({"mainon", "mainoff"}));
+    schema.field("BoosterAnimator", &MenuCardPanel::BoosterAnimator)
+        .required()
+        .check(hasTriggers({"BoosterOn", "BoosterOff"}));
+}
+
+void MenuCardPanel::show() {
     playClick();
     StartAnimator->setTrigger("mainoff");
     BoosterAnimator->setTrigger("BoosterOff");
@@ -118,27 +128,21 @@ void CardPanel::show() {
     NowCheckingBack();
 }
 
-void CardPanel::hide() {
+void MenuCardPanel::hide() {
     StartAnimator->setTrigger("mainon");
     BoosterAnimator->setTrigger("BoosterOn");
     anim->setTrigger("hide");
 }
 
-void CardPanel::onCreated() {
-    for (int i = 0; i < content->childCount(); ++i) {
-        cards_.emplace_back(content->child(i).get<Card>())->SetInfo(catalogue[i]);
-    }
-}
-
 void CharacterSelectManager::describe(Schema<CharacterSelectManager>& schema) {
-    schema.inherit<CardPanel>();
+    schema.inherit<MenuCardPanel>();
     schema.field("_Character", &CharacterSelectManager::catalogue);
     schema.action("ShowCharacterSelect", &CharacterSelectManager::ShowCharacterSelect);
     schema.action("HideCharacterSelect", &CharacterSelectManager::HideCharacterSelect);
 }
 
 void VehicleSelectManager::describe(Schema<VehicleSelectManager>& schema) {
-    schema.inherit<CardPanel>();
+    schema.inherit<MenuCardPanel>();
     schema.field("_Vehicle", &VehicleSelectManager::catalogue);
     schema.action("ShowVehicleSelect", &VehicleSelectManager::ShowVehicleSelect);
     schema.action("HideVehicleSelect", &VehicleSelectManager::HideVehicleSelect);

@@ -32,6 +32,7 @@ public:
     void SetInfo(const CatalogueItem& item);
     /// 1 if it is locked and the balance covers it, else 0.
     int CheckStatus() const;
+    bool isUnlocked() const { return unlocked; }
     /// Stirs the lock mark, if it shows and the balance covers the price.
     void refreshLockMark();
 
@@ -67,7 +68,7 @@ private:
     bool _Start() override;
 };
 
-/// Base of the panels of cards, which take the place of the main buttons and the booster bar.
+/// Base of the panels of cards.
 class CardPanel : public Component {
 public:
     static void describe(Schema<CardPanel>& schema);
@@ -75,25 +76,35 @@ public:
     /// How many locked cards the balance covers.
     int CheckStatus() const;
     void NowCheckingBack();
+    bool isUnlocked(int card) const { return cards_.at(card)->isUnlocked(); }
 
 protected:
-    void show();
-    void hide();
-
     std::vector<CatalogueItem> catalogue;
+    Ref<Animator> anim;
 
 private:
     void onCreated() override;
 
     Ref<Object> content;  ///< Its children are the cards.
-    Ref<Animator> anim;
-    Ref<Animator> StartAnimator;
-    Ref<Animator> BoosterAnimator;
     std::vector<Ref<Card>> cards_;
 };
 
+/// A panel of cards that takes the place of the main buttons and the booster bar.
+class MenuCardPanel : public CardPanel {
+public:
+    static void describe(Schema<MenuCardPanel>& schema);
+
+protected:
+    void show();
+    void hide();
+
+private:
+    Ref<Animator> StartAnimator;
+    Ref<Animator> BoosterAnimator;
+};
+
 /// The panel of characters.
-class CharacterSelectManager final : public CardPanel {
+class CharacterSelectManager final : public MenuCardPanel {
 public:
     static void describe(Schema<CharacterSelectManager>& schema);
 
@@ -102,7 +113,7 @@ public:
 };
 
 /// The panel of vehicles.
-class VehicleSelectManager final : public CardPanel {
+class VehicleSelectManager final : public MenuCardPanel {
 public:
     static void describe(Schema<VehicleSelectManager>& schema);
 

@@ -10,6 +10,7 @@
 #include "game/economy/cards.h"
 #include "game/economy/coin_displays.h"
 #include "game/economy/coin_wallet.h"
+#include "game/hazards/props/prop_chooser.h"
 #include "game/round/end_panel.h"
 #include "game/round/end_title.h"
 #include "game/round/item_keys.h"
@@ -50,6 +51,7 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
 
     schema.field("vehicleSelect", &GUIManager::vehicleSelect).required();
     schema.field("characterSelect", &GUIManager::characterSelect).required();
+    schema.field("propsleSelect", &GUIManager::propsleSelect).required();
     schema.field("statusVehicle", &GUIManager::statusVehicle).required();
     schema.field("statusCharacter", &GUIManager::statusCharacter).required();
     schema.field("textStatus", &GUIManager::textStatus).required();
@@ -83,6 +85,11 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
 
 void GUIManager::UpdateTextCoin() {
     txtCoinmain->text = formatThousands(CoinManager::coin);
+}
+
+void GUIManager::OnClick_Props() {
+    playClick();
+    propsleSelect->ShowPropsSelect();
 }
 
 void GUIManager::LoadGameShowMission() {

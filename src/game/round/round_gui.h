@@ -15,6 +15,7 @@ class CheckShowCoin1;
 class InputField;
 class MissionControl;
 class PlayerControlManager;
+class PropsSelectManager;
 class ScoreEndGame;
 class Text;
 class VehicleSelectManager;
@@ -35,6 +36,8 @@ public:
     void disable_txtCountdown();
     void showButtonEject();
     void hideButtonEject();
+    /// Opens the props chooser.
+    void OnClick_Props();
 
     // The cards' badges, the redeem panel and the leaderboards.
     void UpdateStatusVehicle();
@@ -105,6 +108,7 @@ private:
 
     Ref<VehicleSelectManager> vehicleSelect;
     Ref<CharacterSelectManager> characterSelect;
+    Ref<PropsSelectManager> propsleSelect;
     Ref<Object> statusVehicle, statusCharacter;  ///< Badges for the locked cards that the balance covers.
     Ref<Text> textStatus, textStatusCharacter;
 

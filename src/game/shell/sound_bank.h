@@ -22,6 +22,9 @@ enum ClickSound { kClick = 0, kClickBack = 2, kClickStep = 3, kClickPanel = 4, k
 /// Indices into `FXSound::Gift`.
 enum GiftSound { kGiftAppears = 0, kGiftGranted = 2 };
 
+/// Indices into `FXSound::LockCharacter` and its like.
+enum LockSound { kLockRefused = 0, kLockOpened = 1 };
+
 /// The sound-effect bank: every effect of the game, and the one source that plays them. It lasts the whole run.
 class FXSound final : public Component {
 public:

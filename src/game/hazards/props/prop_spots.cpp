@@ -82,6 +82,7 @@ void PropsPositionManager::onTap(int spot, Vec2 screenPoint) {
     if (spot >= kSpotsThatReact || std::ranges::count_if(PhysicsRaycaster::objectsAt(screenPoint), isMarker) > 1)
         return;
     DestroyPropPos();
+    GUIManager::Instance->OnClick_Props();
     getorderPosition = spot;
     _getPosition = listPosition[spot];
 }

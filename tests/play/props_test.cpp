@@ -1,0 +1,86 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "game/round/map_placer.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+class Props : public GameTest {
+protected:
+    void openOverview(int coins) {
+        play(fmt::format("give _fistho 1\ngive COIN {}", coins));
+        enterRound();
+        play("until text PROPS\ntap CameraEffectBeforeGame.StartZoomOut");
+    }
+
+    void tapSpot(int spot) {
+        play("wait 2.6");
+        const Object& pin = findByName(fmt::format("objDirectPos{}", spot))->child(0);
+        const Vec2 at = Camera::main()->worldToScreen(pin.transform().apply({0, 0.5f})) / screen().size();
+        play(fmt::format("touch {} {}\nwait 0.5", at.x, 1 - at.y));
+    }
+
+    void choose(int prop) { play(fmt::format("tap PropsManager.ChangeProps({})\nwait 0.5", prop)); }
+
+    static std::string propOn(int spot) {
+        const Object* prop = findByName(fmt::format("thisPos{}", spot));
+        return prop ? prop->templateName() : "";
+    }
+};
+
+TEST_F(Props, AChoiceReplacesThePropOfItsOwnSpotOnly) {
+    openOverview(0);
+    for (const auto& [spot, prop] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 2}, {2, 0}}) {
+        tapSpot(spot);
+        choose(prop);
+    }
+    play("tap CameraEffectBeforeGame.StartZoomIn\nwait 2");
+    EXPECT_EQ(findByName("objDirectPos0"), nullptr);
+    playRound();
+    play("tap GUIManager.ClickAgain\nwait 2");
+    EXPECT_EQ(propOn(0), "pieces/ramp");
+    EXPECT_EQ(propOn(1), "props/crates");
+    EXPECT_EQ(propOn(2), "");
+}
+
+TEST_F(Props, ALockedOneMustBeBoughtAndStaysBought) {
+    openOverview(150);
+    tapSpot(0);
+    choose(3);
+    EXPECT_EQ(propOn(0), "");
+    play("tap itemPropsScripts.ClickUnlock 1");
+    EXPECT_EQ(preferences().getInt("COIN"), 150) << "the second costs more";
+    play("tap itemPropsScripts.ClickUnlock 0\nuntil pref COIN 0\nuntil pref PropsOwn 1");
+    choose(3);
+    EXPECT_EQ(propOn(0), "props/barrels");
+
+    restart();
+    enterRound();
+    play("tap CameraEffectBeforeGame.StartZoomOut");
+    tapSpot(1);
+    play("tap PropsSelectManager.HidePropsSelect");
+    tapSpot(1);
+    choose(3);
+    EXPECT_EQ(propOn(1), "props/barrels");
+}
+
+TEST_F(Props, EverySpotOfEveryMapCanBeTapped) {
+    enterRound();
+    const int maps = static_cast<int>(MapManager::Instance->Maps.size());
+    for (int map = 0; map < maps; ++map) {
+        SCOPED_TRACE(MapManager::Instance->Maps[map].name());
+        BadLogic::nameMap = map;
+        world().loadScene("Main");
+        play("wait 1\ntap CameraEffectBeforeGame.StartZoomOut");
+        for (int spot = 0, spots = findByName("ObjectParentObj")->childCount(); spot < spots; ++spot) {
+            tapSpot(spot);
+            const bool opened = !findByName("ObjectParentObj");
+            EXPECT_TRUE(opened) << "spot " << spot << " is covered, or too near another";
+            if (opened) play("tap PropsSelectManager.HidePropsSelect");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace crumple
