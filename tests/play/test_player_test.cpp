@@ -151,8 +151,11 @@ TEST_F(TestPlayerTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_FALSE(showsText("backup"));
 }
 
-TEST_F(TestPlayerTest, TheMonkeyNeverQuitsAndComplainsOfADeadEnd) {
+TEST_F(TestPlayerTest, TheMonkeyNeverQuitsAndComplainsOfADebtOrADeadEnd) {
     play("monkey 200\ntap Booth.pick(20)\nuntil pref picked 20\nuntil pref owned 1");
+    preferences().setInt("COIN", -1);
+    expectFailure("monkey 1", "COIN has fallen to -1");
+    preferences().setInt("COIN", 0);
     findComponent<Booth>()->object().setActive(false);
     expectFailure("monkey 200", "nothing could be tapped for 120 s");
 }

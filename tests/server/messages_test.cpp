@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/random.h"
 #include "protocol/snapshot.h"
+#include "support/mutation.h"
 
 namespace crumple {
 namespace {
@@ -61,12 +61,14 @@ TEST(Messages, AValueOfTheWrongTypeOrRangeIsRefused) {
 }
 
 TEST(Messages, AMutatedMessageIsRefusedOrIsAnotherValidOne) {
+    const Snapshot snapshot{.object = 7, .bodyCount = 2, .sentAt = 3};
     const std::vector<std::uint8_t> samples[] = {
         encode<ToServer>(CreateRoom{largestProfile(), "room", 2}),
         encode<ToServer>(Spawn{objectId(1, 1), "doll", {{1, 2}, 3}}),
         encode<ToServer>(RemoteCall{objectId(1, 1), "SetKineMatic"}),
         encode<ToGame>(RoomList{{{"one", 1, 2}, {"two", 2, 2}}}),
         encode<ToGame>(PlayerEntered{1, 0, {"Ann", {{property::kScore, 5}}}}),
+        {snapshot.bytes().begin(), snapshot.bytes().end()},
     };
     Random chance(1);
     int accepted = 0;
@@ -74,13 +76,12 @@ TEST(Messages, AMutatedMessageIsRefusedOrIsAnotherValidOne) {
         accepted += message.has_value();
         EXPECT_TRUE(!message || decode<Message>(encode(*message)));
     };
-    for (int round = 0; round < 30'000; ++round) {
-        std::vector<std::uint8_t> bytes = chance.pick(samples);
-        const auto anywhere = [&] { return chance.integer(0, static_cast<int>(bytes.size()) - 1); };
-        for (int changes = chance.integer(1, 3); changes > 0; --changes) bytes[anywhere()] = chance.integer(0, 255);
-        if (round % 5 == 0) bytes.resize(anywhere());
+    for (int round = 0; round < kMutatedInputs; ++round) {
+        const auto bytes = mutated(chance.pick(samples), chance);
         check(decode<ToServer>(bytes));
         check(decode<ToGame>(bytes));
+        const auto bodies = Snapshot::parse(bytes);
+        EXPECT_TRUE(!bodies || std::ranges::equal(bodies->bytes(), bytes));
     }
     EXPECT_GT(accepted, 100) << "the mutations never reached the fields";
 }

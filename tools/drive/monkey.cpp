@@ -6,6 +6,7 @@
 #include "drive/test_player.h"
 #include "engine/scene/world.h"
 #include "engine/ui/query.h"
+#include "services/preferences/preferences.h"
 
 namespace crumple {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 constexpr float kLongestHold = 2;
 constexpr float kLongestDrag = 1;
 constexpr float kLongestRest = 1.5f;
+
+/// The stored numbers of all that can be spent.
+constexpr std::string_view kBalances[] = {"COIN",     "VaneBamboo", "MagnetOwn", "x2Coin",   "FreeMapsOwn",  "Diamond1",
+                                          "Diamond2", "Diamond3",   "Discount2", "FreeSpin", "FreeAdsNumber"};
 
 class Monkey {
 public:
@@ -54,6 +59,14 @@ double now() {
     return gameTime().now(Pace::real);
 }
 
+void failOnDebt() {
+    for (const std::string_view key : kBalances) {
+        if (const int balance = preferences().getInt(key); balance < 0) {
+            throw PlayError(fmt::format("{} has fallen to {}", key, balance));
+        }
+    }
+}
+
 }  // namespace
 
 void monkeyAround(TestPlayer& player, float seconds) {
@@ -67,6 +80,7 @@ void monkeyAround(TestPlayer& player, float seconds) {
             throw PlayError(fmt::format("nothing could be tapped for {} s", TestPlayer::kPatience));
         }
         monkey.move(tappable);
+        failOnDebt();
     }
     player.ignoreQuitting(false);
 }

@@ -31,9 +31,13 @@ TestPlayer::TestPlayer(AppOptions given, bool realTime) : options(std::move(give
 
 TestPlayer::~TestPlayer() = default;
 
-void TestPlayer::restart() {
+void TestPlayer::close() {
     app_.reset();
     adverts_.reset();
+}
+
+void TestPlayer::restart() {
+    close();
     adverts_ = std::make_unique<ScriptedAdverts>();
     app_ = std::make_unique<App>(options);
     hasQuit_ = false;

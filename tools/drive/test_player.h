@@ -34,6 +34,8 @@ public:
 
     /// Closes the game and opens it again on the same data folder, with `options` as they are then.
     void restart();
+    /// Leaves the data folder to another process. Only `restart` may follow.
+    void close();
     AppOptions options;
 
     App& app() { return *app_; }

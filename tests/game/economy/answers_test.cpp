@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/economy/server_clock.h"
 #include "game/economy/social_report.h"
+#include "protocol/web_api.h"
+#include "support/mutation.h"
 
 namespace crumple {
 namespace {
@@ -17,6 +21,33 @@ TEST(ServerTime, OnlyAReadableDateAndTimeCount) {
                              "2026-03-09/17:60:00", "2026-03-09/17:05", "2026-03-09/1:2:3:4", "9999999-03-09/1:2:3"}) {
         EXPECT_FALSE(ServerTime::parse(text)) << text;
     }
+}
+
+TEST(WebAnswers, AMutatedAnswerIsRefusedOrIsOneThatTheGameCanUse) {
+    Standings board{.own = Standing{57, 3, 12.5f, true}};
+    for (int rank = 1; rank <= kTopRows; ++rank) board.top.push_back({rank, rank + 20, 9000.0f / rank});
+    const std::string samples[] = {"2026-03-09/17:05:00", "CRUMPLE/5000", board.encode()};
+
+    Random chance(1);
+    int times = 0, offers = 0, boards = 0;
+    for (int round = 0; round < kMutatedInputs; ++round) {
+        const std::string text = mutated(chance.pick(samples), chance);
+        if (const auto reading = ServerTime::parse(text)) {
+            ++times;
+            const int second = parseTimeOfDay(reading->time).value_or(-1);
+            ASSERT_TRUE(reading->date >= 0 && second >= 0 && second < 24 * 3600) << text;
+        }
+        if (const auto offer = RedeemOffer::parse(text)) {
+            ++offers;
+            ASSERT_TRUE(!offer->code.empty() && offer->bonus >= 0) << text;
+        }
+        if (const auto standings = Standings::parse(text)) {
+            ++boards;
+            ASSERT_LE(std::ssize(standings->top), kTopRows) << text;
+            for (const Standing& row : standings->top) ASSERT_TRUE(row.rank >= 1 && std::isfinite(row.score)) << text;
+        }
+    }
+    EXPECT_GT(std::min({times, offers, boards}), 100) << "the mutations never reached the fields";
 }
 
 TEST(SocialReport, EachTotalStandsAtOneAchievementAtMost) {
