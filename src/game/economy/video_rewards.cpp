@@ -11,6 +11,7 @@
 #include "game/round/round_controller.h"
 #include "game/round/round_gui.h"
 #include "game/shared/round_state.h"
+#include "game/shell/home_start.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
@@ -61,6 +62,8 @@ void payBoosters(BoosterManager& boosters) {
 
 void payVideoRewards() {
     if (DailyEvent::Instance && DailyEvent::isFreeAd == 1) DailyEvent::Instance->FreeAdsCallBack();
+    if (StartManager::Instance && take(BadLogic::isWatchForPlayCustom))
+        StartManager::Instance->WatchVideoAdsForCustomizeCallBack();
     payDoubleCoins();
     if (GUIManager::Instance) paySpecialItems(*GUIManager::Instance);
     if (BoosterManager::Instance) payBoosters(*BoosterManager::Instance);

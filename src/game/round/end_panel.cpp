@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/dialogues/player_dialogue.h"
 #include "game/economy/advert_manager.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/item_keys.h"
@@ -128,6 +129,11 @@ void ScoreEndGame::ACheckGetItem() {
     if (!std::exchange(itemCheckDue, false) || item == 0) return;
     playSound(&FXSound::Item);
     showItemStage(true);
+
+    using Self = PlayerDialogue;
+    constexpr std::array kOpeners{&Self::Diamond1, &Self::Diamond2, &Self::Diamond3,
+                                  &Self::Discount, &Self::FreeSpin, &Self::UnlockMap};
+    if (item >= 1 && item <= std::ssize(kOpeners)) (*PlayerDialogue::Instance.*kOpeners[item - 1])();
 }
 
 void ScoreEndGame::showItemStage(bool shown) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
+#include "game/editor/editor_panels.h"
 #include "game/round/round_gui.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
@@ -31,7 +32,12 @@ void loadingmain::describe(Schema<loadingmain>& schema) {
 
 Routine loadingmain::ALoadingEnd() {
     co_await endOfFrame();
-    if (isCustomize && !BadLogic::isPlayCustomize) co_return;
+    if (isCustomize && !BadLogic::isPlayCustomize) {
+        constexpr float kSecondsBeforeEditorPanels = 0.3f;
+        co_await realSeconds(kSecondsBeforeEditorPanels);
+        CustomizeGUI::Instance->ShowAllPanelCustomize();
+        co_return;
+    }
     bringIn(*StartAnimator, "mainon");
     bringIn(*Booster, "BoosterOn");
 }

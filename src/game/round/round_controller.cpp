@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "game/economy/player_data.h"
+#include "game/editor/map_saver.h"
 #include "game/round/mission_banner.h"
 #include "game/round/vehicle_choice.h"
 
@@ -83,6 +84,7 @@ void PlayerControlManager::onCreated() {
 void PlayerControlManager::start() {
     if (isCustomize) {
         DataManager::Instance->AddCountCustom(1);
+        _customm = findComponent<CustomizeManager>();
     } else {
         GetGameObj = findByName("ObjectParentObj");
     }

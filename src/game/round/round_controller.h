@@ -9,6 +9,7 @@ namespace crumple {
 
 class Animator;
 class Button;
+class CustomizeManager;
 class FollowCamera;
 class Image;
 class Joystick;
@@ -100,8 +101,9 @@ private:
     Routine lockPoseButtons();
     void zoomCamera(float size, float duration, Ease ease);
 
-    bool isCustomize = false;  ///< This is the editor's scene.
-    Ref<Object> transPlay;     ///< Where a template is first put.
+    bool isCustomize = false;        ///< This is the editor's scene.
+    Ref<CustomizeManager> _customm;  ///< Only there.
+    Ref<Object> transPlay;           ///< Where a template is first put.
     int currentIndexPose = 0;
     std::vector<PoseTypeVehicles> VEHICLES;
     int indexPoseVehicles = 0;

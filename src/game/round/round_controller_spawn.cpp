@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/economy/player_data.h"
+#include "game/editor/map_saver.h"
 #include "game/hazards/traps/trap.h"
 #include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
@@ -56,6 +57,7 @@ void PlayerControlManager::click_Reset() {
     PlusBtn->setActive(true);
     _missionmanager->ShowMission();
     spawn();
+    if (BadLogic::isPlayCustomize) _customm->LoadGG();
 }
 
 void PlayerControlManager::offDirection() {

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/dialogues/player_dialogue.h"
 #include "game/economy/coin_wallet.h"
 #include "game/economy/player_data.h"
 #include "game/round/end_panel.h"
@@ -85,6 +86,7 @@ void GUIManager::payDiamond(int coins) {
 
 void GUIManager::showerCoins() {
     playSound(&FXSound::CoinDrop);
+    PlayerDialogue::Instance->CoinParticle();
 }
 
 Routine GUIManager::finishPicks(int lastWin) {

@@ -5,8 +5,10 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/economy/advert_manager.h"
 #include "game/economy/coin_wallet.h"
 #include "game/economy/player_data.h"
+#include "game/editor/saved_maps_menu.h"
 #include "game/shared/round_state.h"
 #include "game/shell/home_options.h"
 #include "game/shell/home_screen.h"
@@ -42,6 +44,8 @@ void StartManager::describe(Schema<StartManager>& schema) {
     schema.field("_optionControl", &Self::_optionControl).required();
     schema.field("home", &Self::home).required();
     schema.field("WatchAdsBtn", &Self::WatchAdsBtn).required();
+    schema.field("_saveMenu", &Self::_saveMenu).required();
+    schema.action("WatchVideoAdsForCustomize", &Self::WatchVideoAdsForCustomize);
     schema.action("clickPlay", &Self::clickPlay);
     schema.action("clickbackMap", &Self::clickbackMap);
     schema.action("PlaySoundPlay", &Self::PlaySoundPlay);
@@ -65,6 +69,17 @@ void StartManager::ReShowBack() {
 
 void StartManager::DisActiveWatch() {
     WatchAdsBtn->object().setActive(false);
+}
+
+void StartManager::WatchVideoAdsForCustomize() {
+    if (!rewardedVideoIsReady()) return;
+    playClick();
+    AdManager::Instance->ShowRewardedVideo();
+    BadLogic::isWatchForPlayCustom = true;
+}
+
+void StartManager::WatchVideoAdsForCustomizeCallBack() {
+    _saveMenu->GoCustomize();
 }
 
 void StartManager::onCreated() {

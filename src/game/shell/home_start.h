@@ -6,6 +6,7 @@ namespace crumple {
 
 class Animator;
 class Button;
+class CustomLevelMenu;
 class HomeScripts;
 class OptionControl;
 class Text;
@@ -25,6 +26,7 @@ public:
     void OffOtherObjs();
     void ReShowBack();
     void DisActiveWatch();
+    void WatchVideoAdsForCustomizeCallBack();
 
 private:
     void onCreated() override;
@@ -35,6 +37,7 @@ private:
     void PlaySoundPlay();
     void Moregame();
     void exitYes();
+    void WatchVideoAdsForCustomize();
     void showMaps();
     void closeCurtain(const char* trigger);
     Routine StartMusic();
@@ -50,6 +53,7 @@ private:
     Ref<Animator> Loading;
     Ref<OptionControl> _optionControl;
     Ref<HomeScripts> home;
+    Ref<CustomLevelMenu> _saveMenu;
     Ref<Button> WatchAdsBtn;  ///< Opens the editor for a video.
     bool isClickPlay = false;
 };

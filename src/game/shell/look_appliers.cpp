@@ -12,8 +12,8 @@ public:
     static void describe(Schema<DecoTint>& schema) { schema.field("CorlorShape", &DecoTint::CorlorShape).atLeast(1); }
 
 protected:
-    void tintBy(std::string_view choice) {
-        for (Drawable* drawable : object().findAllInChildren<Drawable>(Search::everything)) {
+    void tintBy(std::string_view choice, Search search = Search::everything) {
+        for (Drawable* drawable : object().findAllInChildren<Drawable>(search)) {
             drawable->color = chosenFrom(CorlorShape, choice).withAlpha(drawable->color.a);
         }
     }
@@ -22,8 +22,9 @@ private:
     std::vector<Color> CorlorShape;
 };
 
+/// Leaves what is hidden alone, such as the handles of a drawn platform.
 class DecoPlatformColor final : public DecoTint {
-    void onCreated() override { tintBy(kPlatformChoice); }
+    void onCreated() override { tintBy(kPlatformChoice, Search::activeOnly); }
 };
 
 class DecoShapeColor final : public DecoTint {

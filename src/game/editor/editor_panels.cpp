@@ -1,0 +1,95 @@
+#include "game/editor/editor_panels.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/schema.h"
+#include "game/editor/map_saver.h"
+#include "game/shell/sound_bank.h"
+
+namespace crumple {
+
+CRUMPLE_COMPONENT(CustomizeGUI);
+
+void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
+    const AnimatorRule opensAndCloses = hasTriggers({"On", "Off"});
+    schema.field("PanelItem", &CustomizeGUI::PanelItem)
+        .required()
+        .check(opensAndCloses)
+        .check(hasStates({"CustomPanelOn"}));
+    schema.field("PanelPlay", &CustomizeGUI::PanelPlay).required().check(opensAndCloses);
+    schema.field("PanelEdit", &CustomizeGUI::PanelEdit).required().check(opensAndCloses);
+    schema.field("PanelButtons", &CustomizeGUI::PanelButtons).required().check(opensAndCloses);
+    schema.field("_managerSave", &CustomizeGUI::_managerSave).required();
+    schema.action("ShowPanelBtns", &CustomizeGUI::ShowPanelBtns);
+    schema.action("HidePanelBtns", &CustomizeGUI::HidePanelBtns);
+    schema.action("ClickedItemPanel", &CustomizeGUI::ClickedItemPanel);
+    schema.action("ShowPlayPanel", &CustomizeGUI::ShowPlayPanel);
+    schema.action("HidePlayPanel", &CustomizeGUI::HidePlayPanel);
+    schema.action("ShowEditPanel", &CustomizeGUI::ShowEditPanel);
+    schema.action("PlayCustomizeMap", &CustomizeGUI::PlayCustomizeMap);
+    schema.action("resumeEditing", &CustomizeGUI::resumeEditing);
+    schema.action("PlaySound", &CustomizeGUI::PlaySound);
+}
+
+void CustomizeGUI::ShowAllPanelCustomize() {
+    ShowItemPanel();
+    ShowPanelBtns();
+}
+
+void CustomizeGUI::resumeEditing() {
+    for (const auto& panel : {PanelPlay, PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(true);
+    PanelEdit->setTrigger("Off");
+    ShowAllPanelCustomize();
+}
+
+void CustomizeGUI::start() {
+    if (!Instance) Instance = this;
+}
+
+void CustomizeGUI::ShowItemPanel() {
+    PanelItem->setTrigger("On");
+}
+
+void CustomizeGUI::ShowPanelBtns() {
+    PanelButtons->setTrigger("On");
+}
+
+void CustomizeGUI::HidePanelBtns() {
+    PanelButtons->setTrigger("Off");
+}
+
+void CustomizeGUI::ClickedItemPanel() {
+    PanelItem->setTrigger(PanelItem->inState("CustomPanelOn") ? "Off" : "On");
+}
+
+void CustomizeGUI::ShowPlayPanel() {
+    PanelPlay->setTrigger("On");
+    PanelItem->setTrigger("Off");
+}
+
+void CustomizeGUI::HidePlayPanel() {
+    PanelPlay->setTrigger("Off");
+    ShowItemPanel();
+    PlaySoundReshow();
+}
+
+void CustomizeGUI::ShowEditPanel() {
+    PanelPlay->object().setActive(false);
+    PanelEdit->setTrigger("On");
+    PanelItem->setTrigger("Off");
+}
+
+void CustomizeGUI::PlayCustomizeMap() {
+    for (const auto& panel : {PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(false);
+    _managerSave->startRoutine(_managerSave->SaveGame());
+}
+
+void CustomizeGUI::PlaySound() {
+    playClick();
+}
+
+void CustomizeGUI::PlaySoundReshow() {
+    FXSound::THIS().silence();
+    playClick(kClickBack);
+}
+
+}  // namespace crumple

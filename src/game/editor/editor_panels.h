@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace crumple {
+
+class Animator;
+class CustomizeManager;
+
+/// The editor's panels: the items, the bar of buttons, the question whether to play, and the naming.
+class CustomizeGUI final : public Component {
+public:
+    static void describe(Schema<CustomizeGUI>& schema);
+    static inline Ref<CustomizeGUI> Instance;
+
+    void ShowAllPanelCustomize();
+    /// Back from `PlayCustomizeMap`, which has put every panel away.
+    void resumeEditing();
+
+private:
+    void start() override;
+
+    void ShowItemPanel();
+    void ShowPanelBtns();
+    void HidePanelBtns();
+    void ClickedItemPanel();
+    void ShowPlayPanel();
+    void HidePlayPanel();
+    void ShowEditPanel();
+    void PlayCustomizeMap();
+    void PlaySound();
+    void PlaySoundReshow();
+
+    Ref<Animator> PanelItem;
+    Ref<Animator> PanelPlay;
+    Ref<Animator> PanelEdit;
+    Ref<Animator> PanelButtons;
+    Ref<CustomizeManager> _managerSave;
+};
+
+}  // namespace crumple

@@ -1,0 +1,71 @@
+#include "game/editor/map_saver.h"
+
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
+#include "game/editor/editor_panels.h"
+#include "game/editor/item_placer.h"
+#include "game/editor/piece_handles.h"
+#include "game/round/missions.h"
+#include "game/round/round_controller.h"
+#include "game/round/round_gui.h"
+#include "game/shared/round_state.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/toast.h"
+#include "services/localization/localization.h"
+#include "services/scene_save/scene_save_store.h"
+
+namespace crumple {
+namespace {
+
+constexpr float kSecondsBeforePlay = 0.1f;
+
+}  // namespace
+
+CRUMPLE_COMPONENT(CustomizeManager);
+
+void CustomizeManager::describe(Schema<CustomizeManager>& schema) {
+    schema.field("CustomizeInputField", &CustomizeManager::CustomizeInputField);
+    schema.field("selected", &CustomizeManager::selected).required();
+    schema.action("SetNameLv", &CustomizeManager::SetNameLv);
+}
+
+void CustomizeManager::SetNameLv() {
+    const std::string name = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
+    if (name.find_first_not_of(' ') != std::string::npos) selected->setSaveName(name);
+}
+
+Routine CustomizeManager::SaveGame() {
+    for (RotateScaleControl* piece : findComponents<RotateScaleControl>()) piece->showHandles(false);
+    // By then the panels have left the screenshot, and the last platform is solid.
+    co_await realSeconds(kSecondsBeforePlay);
+    if (selected->save()) {
+        beginPlay();
+    } else {
+        Toast::show(tr("MapNotSaved"));
+        CustomizeGUI::Instance->resumeEditing();
+    }
+}
+
+void CustomizeManager::LoadGG() {
+    selected->restore();
+}
+
+void CustomizeManager::start() {
+    if (!CustomizeInputField) return;
+    CustomizeInputField->limit = SavedMapFile::kLongestName;
+    if (SavedMapFile::find(selected->saveName())) CustomizeInputField->setText(selected->saveName());
+}
+
+void CustomizeManager::beginPlay() {
+    // The pieces are made anew, and must find the scene in play as they are created.
+    BadLogic::isPlayCustomize = true;
+    LoadGG();
+    MissionControl::Instance->PlayCustomize();
+    Backgroundrand::Instance->ShowBG();
+    CustomItems::Instance->ResetPlugin();
+    GUIManager::Instance->LoadGameShowMission();
+    PlayerControlManager::Instance->LoadGameShowPanel();
+}
+
+}  // namespace crumple

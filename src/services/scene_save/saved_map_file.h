@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/graphics/bitmap.h"
+
+namespace crumple {
+
+/// A saved scene: one file in the data folder's maps/. The file is named by the bytes of the map's name in hexadecimal,
+/// so no name can lead out of the folder.
+struct SavedMapFile {
+    static constexpr std::size_t kLongestName = 10;
+
+    struct Piece {
+        std::string source;  ///< Its template.
+        Vec2 position;
+        float rotation = 0;
+        Vec2 scale{1, 1};
+        std::map<std::string, Vec2> fields;  ///< By "Class.field".
+    };
+    struct Statistics {
+        std::chrono::sys_seconds created;
+        std::chrono::seconds totalTime{0};
+        int loads = 0;
+        std::string screenshotPng;
+
+        std::optional<Bitmap> screenshot() const;
+    };
+
+    /// The sound ones, by name. Any other is logged and left where it is.
+    static std::vector<SavedMapFile> list();
+    static std::optional<SavedMapFile> find(const std::string& name);
+    /// `wanted` if no file has it, else the first free name like it.
+    static std::string freeName(const std::string& wanted);
+
+    /// Replaces the file as a whole or not at all. False, and logged, if it could not.
+    [[nodiscard]] bool write() const;
+    void remove() const;
+
+    std::string name;
+    std::string scene;
+    std::vector<Piece> pieces;
+    std::optional<Statistics> statistics;
+    std::chrono::sys_seconds modified;
+};
+
+}  // namespace crumple

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "services/scene_save/saved_map_file.h"
+
+namespace crumple {
+
+/// Marks a copy of a template as part of what its scene saves.
+class SavedObject final : public Component {
+public:
+    static void describe(Schema<SavedObject>& schema);
+
+    /// The vector that "Class.field" names on this object, if it is one of those that are saved.
+    Vec2* find(const std::string& field) const;
+
+    std::vector<std::string> fields;
+};
+
+/// Saves and restores the marked objects of the scene that it is in. Saving is over when the call returns.
+class SceneSaveStore final : public Component {
+public:
+    /// Loads the map's scene, which then restores itself from the map.
+    static void open(const SavedMapFile& map);
+
+    const std::string& saveName() const { return map.name; }
+    /// The name of another map gives way to a free one.
+    void setSaveName(const std::string& name);
+    [[nodiscard]] bool save();
+    /// Replaces the marked objects with those that were last saved or opened.
+    void restore();
+
+private:
+    void onCreated() override;
+    void onDestroyed() override;
+    void countTime();
+
+    SavedMapFile map;
+    std::string nameOnDisk;  ///< Empty until there is a file.
+    double countedUpTo = 0;
+};
+
+}  // namespace crumple

@@ -1,0 +1,168 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/codec.h"
+#include "engine/content/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/editor/drawn_platform.h"
+#include "game/editor/piece_handles.h"
+#include "game/round/score_tally.h"
+#include "services/scene_save/scene_save_store.h"
+
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Editor : public GameTest {
+protected:
+    void buyAndEnter() {
+        play(
+            "give _fistho 1\ngive COIN 100700\ntap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\n"
+            "tap CustomLevelMenu.BuyEditor\nwait 1\ntap CustomLevelMenu.CreateNewLevel");
+        play("until tappable CustomItems.CreateCustom\nwait 1");
+    }
+
+    void openList() { play("tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\nwait 1"); }
+
+    void saveAs(const std::string& name) {
+        play("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1");
+        if (!name.empty()) play("touch 0.5 0.32\ntype " + name);
+        play("tap CustomizeGUI.PlayCustomizeMap");
+    }
+
+    static std::string onScreen(Vec2 point) {
+        const Vec2 fraction = Camera::main()->worldToScreen(point) / Vec2(screen().size());
+        return fmt::format("{} {}", fraction.x, 1 - fraction.y);
+    }
+    void touch(Vec2 point) { play("touch " + onScreen(point) + "\nwait 0.1"); }
+    void drag(Vec2 from, Vec2 to) { play(fmt::format("drag {} {} 0.5\nwait 0.1", onScreen(from), onScreen(to))); }
+
+    Object& place(int item) {
+        play(fmt::format("tap CustomItems.CreateCustom({})\nwait 0.1", item));
+        return findComponents<SavedObject>().back()->object();
+    }
+    static std::size_t pieces() { return findComponents<SavedObject>().size(); }
+};
+
+TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
+    buyAndEnter();
+    EXPECT_EQ(preferences().getInt("COIN"), 700);
+
+    Object& spare = place(1);
+    touch(spare.findChild("delete")->position());
+    EXPECT_EQ(pieces(), 0u);
+
+    Object& crate = place(0);
+    drag(crate.position(), {5, 2.6f});
+    EXPECT_LT(distance(crate.position(), Vec2(5, 2.6f)), 0.3f);
+    touch(crate.position());
+    touch(crate.findChild("arrows")->findChild("up")->position());
+    play("wait 2");
+    const Vec2 placed = crate.position();
+    EXPECT_NEAR(placed.y, 3.5f, 0.3f);
+    EXPECT_EQ(crate.findInChildren<Body>(Search::everything)->object().position(), placed);
+
+    play("tap CustomItems.ReActiveDraw");
+    drag({5, -1}, {12, -2});
+    const Object& platform = findComponent<DrawRectangle>()->object();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    drag(middle + Vec2(1.8f, 0.2f), middle + Vec2(1.4f, 1.2f));
+    const float turned = platform.rotation();
+    EXPECT_NEAR(turned, 34, 8);
+
+    saveAs("../Карта");
+    play("until tappable PlayerControlManager.NextPose\nwait 1");
+    playRound();
+    EXPECT_GT(ScoreManager::Instance->totalScore, 0);
+    play("tap GUIManager.ClickAgain");
+    EXPECT_EQ(pieces(), 2u);
+    EXPECT_LT(distance(findComponent<SavedObject>()->object().findInChildren<Body>()->object().position(), placed),
+              0.5f);
+
+    restart();
+    openList();
+    play("until text ../Карта");
+    EXPECT_TRUE(SavedMapFile::list().at(0).statistics->screenshot());
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    const Object& loaded = findComponent<DrawRectangle>()->object();
+    EXPECT_NEAR(loaded.rotation(), turned, 0.01f);
+    EXPECT_NEAR(loaded.get<BoxCollider>().size.x, 7, 0.3f);
+    place(9);
+    saveAs("");
+    play("until tappable PlayerControlManager.NextPose");
+    ASSERT_EQ(SavedMapFile::list().size(), 1u);
+
+    restart();
+    openList();
+    play("tap LoadPart.OnClick\nuntil tappable PlayerControlManager.NextPose\nwait 1");
+    EXPECT_EQ(pieces(), 3u);
+    playRound();
+    play("tap GUIManager.ClickToMenu");
+    openList();
+    play("tap LoadPart.DeleteFileScene");
+    EXPECT_TRUE(SavedMapFile::list().empty());
+}
+
+TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
+    play("tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\nwait 1");
+    EXPECT_EQ(preferences().getInt("isUnlockEditor"), 0);
+    play("tap StartManager.WatchVideoAdsForCustomize\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    const std::size_t items =
+        content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>().size() - 1;
+    for (std::size_t item = 0; item < items; ++item) place(item).setPosition({8 + 3.5f * item, -4.0f - item});
+    play("wait 3");
+    for (const Body* body : findComponents<Body>()) {
+        EXPECT_FALSE(body->running() && body->object().findInParents<SavedObject>()) << body->object().name();
+    }
+    saveAs("");
+    play("until tappable PlayerControlManager.NextPose\nwait 1");
+    EXPECT_EQ(pieces(), items);
+    playRound();
+}
+
+TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
+    play("give isUnlockEditor 1\nwait 0.1");
+    const fs::path folder = player.options.dataFolder + "/maps";
+    SavedMapFile foreign{.name = "BAD", .scene = "MainCustom", .pieces = {{"editor/platform"}}};
+    ASSERT_TRUE(foreign.write());
+    const fs::path file = *fs::directory_iterator(folder);
+    std::string text(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {});
+    std::ofstream(file) << text.replace(text.find("editor/platform"), 15, "scenes/Home");
+    for (int i = 0; i < 7; ++i) {
+        SavedMapFile map{.name = SavedMapFile::freeName("MAP"), .scene = "MainCustom"};
+        ASSERT_TRUE(map.write());
+    }
+
+    const fs::path cut = folder / ("cut" + file.extension().string());
+    std::ofstream(cut) << R"({"format": )";
+
+    openList();
+    play(
+        "until text 1/3\ntap CustomLevelMenu.Next\nuntil text 2/3\ntap CustomLevelMenu.Next\nuntil text 3/3\n"
+        "tap LoadPart.DeleteFileScene\nuntil text 2/2\ntap CustomLevelMenu.Back\nuntil text 1/2");
+    EXPECT_EQ(SavedMapFile::list().size(), 6u);
+    EXPECT_TRUE(fs::exists(cut));
+}
+
+TEST_F(Editor, AFailedSaveIsToldAndKeepsThePieces) {
+    buyAndEnter();
+    place(0);
+    const fs::path folder = player.options.dataFolder + "/maps";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    saveAs("");
+    play("until text could not be saved\nuntil tappable CustomizeGUI.ShowPlayPanel");
+    EXPECT_EQ(pieces(), 1u);
+    EXPECT_FALSE(BadLogic::isPlayCustomize);
+}
+
+}  // namespace
+
+}  // namespace crumple
