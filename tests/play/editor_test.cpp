@@ -81,10 +81,14 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     play("until tappable PlayerControlManager.NextPose\nwait 1");
     playRound();
     EXPECT_GT(ScoreManager::Instance->totalScore, 0);
+    const auto crateIsInPlace = [&] {
+        return distance(findComponent<SavedObject>()->object().findInChildren<Body>()->object().position(), placed) <
+               0.2f;
+    };
+    EXPECT_FALSE(crateIsInPlace());
     play("tap GUIManager.ClickAgain");
+    runUntil(crateIsInPlace, 3);
     EXPECT_EQ(pieces(), 2u);
-    EXPECT_LT(distance(findComponent<SavedObject>()->object().findInChildren<Body>()->object().position(), placed),
-              0.5f);
 
     restart();
     openList();

@@ -1,15 +1,21 @@
-# A real mouse launches the ragdoll, and the round that follows is saved.
+# A real mouse gets through the home screen and launches the ragdoll, and the round that follows is saved.
 source "$(dirname "$0")/desktop.sh"
 
-# PLAY, the first map's card and the launch button. Each is only there for a while, and a click in vain does no harm.
+# PLAY, at a place that lies between two rows of cards once it has worked, and then the first card.
+is_in_round() {
+    click 0.8 0.517
+    click 0.16 0.3
+    grep -q "scene Main" "$scratch/game.log"
+}
+
+# The launch button is only there once the round has begun, and is gone again in flight.
 has_scored() {
-    click 0.83 0.5
-    click 0.14 0.3
-    hold 0.89 0.81 0.7
+    hold 0.89 0.87 0.7
     [[ $(saved 0BESTSCORE) -gt 0 ]]
 }
 
 start_display
 open_game
+eventually is_in_round
 eventually has_scored
 close_game

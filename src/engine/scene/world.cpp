@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/log.h"
 #include "engine/base/run_long.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/references.h"
@@ -94,6 +95,7 @@ void World::loadPendingScene() {
     }
     freeDestroyed();
     sceneName_ = name;
+    logInfo("scene {}", name);
     insert(std::move(scene), {});
     sceneLoaded();
 }
