@@ -155,6 +155,28 @@ TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
     EXPECT_TRUE(fs::exists(cut));
 }
 
+TEST_F(Editor, DraggingTheBackgroundMovesTheView) {
+    buyAndEnter();
+    const Vec2 before = Camera::main()->object().position();
+    drag({8, 4}, {4, 4});
+    EXPECT_NEAR(Camera::main()->object().position().x, before.x + 4, 0.5f);
+}
+
+TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensAndPlays) {
+    SavedMapFile map{.name = "WILD", .scene = "MainCustom"};
+    for (const auto& source : content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>()) {
+        for (const float wild : {0.0f, 1e-30f, -1.0f, 10'000.0f, -10'000.0f}) {
+            map.pieces.push_back({source, {12, wild}, wild, {wild, 1}, {{"DrawRectangle.colliderSize", {1, wild}}}});
+        }
+    }
+    ASSERT_TRUE(map.write());
+    play("give isUnlockEditor 1");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("");
+    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9\nwait 5");
+}
+
 TEST_F(Editor, AFailedSaveIsToldAndKeepsThePieces) {
     buyAndEnter();
     place(0);

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "game/economy/achievements.h"
 #include "game/economy/boosters.h"
+#include "services/scene_save/saved_map_file.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -87,6 +88,22 @@ TEST_F(SuddenDeath, NoPayoutIsSeparatedFromItsClaim) {
                    while (preferences().has(fmt::format("Achi{}", claimed))) ++claimed;
                    EXPECT_GT(claimed, before);
                    EXPECT_EQ(stored("COIN"), kFortune + kPrize * claimed);
+               });
+}
+
+TEST_F(SuddenDeath, AMapIsWhollyItsOldSelfOrItsNew) {
+    constexpr int kPieces = 200;
+    SavedMapFile map{.name = "MAP", .scene = "MainCustom"};
+    killDuring([&] { player.launch(); },
+               [&] {
+                   map.pieces.assign(kPieces, {"editor/items/crate", {chance().real(), 0}});
+                   std::ignore = map.write();
+               },
+               [&] {
+                   const std::vector<SavedMapFile> maps = SavedMapFile::list();
+                   ASSERT_EQ(maps.size(), 1u);
+                   ASSERT_EQ(std::ssize(maps[0].pieces), kPieces);
+                   EXPECT_EQ(maps[0].pieces.front().position, maps[0].pieces.back().position);
                });
 }
 

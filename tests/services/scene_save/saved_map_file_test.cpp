@@ -1,0 +1,50 @@
+#include "services/scene_save/saved_map_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "support/mutation.h"
+#include "support/rules_test.h"
+
+namespace crumple {
+namespace {
+
+using SavedMaps = RulesTest;
+
+TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
+    const SavedMapFile sample{
+        .name = "MAP",
+        .scene = "MainCustom",
+        .pieces = {{"editor/platform", {8, -1.5f}, 30, {1, 1}, {{"DrawRectangle.colliderSize", {7, 0.5f}}}},
+                   {"editor/items/crate", {5, 2}}},
+        .statistics = {{.loads = 3, .screenshotPng = Bitmap(2, 2).toPng()}}};
+    ASSERT_TRUE(sample.write());
+    const std::filesystem::path file = *std::filesystem::directory_iterator(folder.path() + "/maps");
+    const std::string sound(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {});
+
+    setLogLevel(LogLevel::error);
+    Random chance(1);
+    int accepted = 0, pictures = 0;
+    for (int round = 0; round < kMutatedInputs; ++round) {
+        const std::string text = mutated(sound, chance);
+        // A file that is emptied and written again would make some file systems wait for the disk.
+        std::filesystem::remove(file);
+        std::ofstream(file) << text;
+        const auto map = SavedMapFile::find(sample.name);
+        if (!map) continue;
+        ++accepted;
+        pictures += map->statistics && map->statistics->screenshot();
+        EXPECT_TRUE(map->name == sample.name && map->scene == sample.scene) << text;
+        for (const SavedMapFile::Piece& piece : map->pieces) {
+            EXPECT_THAT(piece.source, testing::AnyOf("editor/platform", "editor/items/crate")) << text;
+            EXPECT_TRUE(std::isfinite(length(piece.position) + piece.rotation + length(piece.scale))) << text;
+        }
+    }
+    setLogLevel(LogLevel::warning);
+    EXPECT_GT(pictures, 100) << "the mutations never reached the fields";
+    EXPECT_GT(accepted - pictures, 100) << "the mutations never reached the screenshot";
+}
+
+}  // namespace
+}  // namespace crumple
