@@ -1,28 +1,68 @@
 #include <cstdlib>
 
-#include "engine/physics/joints.h"
+#include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/round/map_placer.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
+#include "game/round/vehicle_choice.h"
 #include "support/game_test.h"
 
 namespace crumple {
 namespace {
 
+constexpr int kMaps = 22;
+constexpr int kBonusMaps = 3;
+constexpr int kMapsWithoutTraps = 3;
 constexpr float kWidestJointGap = 0.5f;
+constexpr float kReachFromHips = 2;
 
 struct Launch {
     int score = 0;
     float seconds = 0;
+    bool metTrap = false;
 };
 
-/// Plays many launches on one map. With CRUMPLE_LONG_SWEEP set it plays more, and prints what they came to.
+/// Ground is drawn as shapes, and every trap, piece and chain as pictures.
+bool trapIsNear(Vec2 point) {
+    return std::ranges::any_of(physics().overlapCircle(point, kReachFromHips, LayerMask::of({"Default"})),
+                               [](const Collider* collider) { return collider->object().findInParents<Sprite>(); });
+}
+
+template <class T>
+T percentile(const std::vector<Launch>& launches, T Launch::*figure, std::size_t percent) {
+    std::vector<T> values;
+    for (const Launch& launch : launches) values.push_back(launch.*figure);
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+/// Plays many launches on one map, on foot and on vehicles; the bonus maps are numbered after the others. With
+/// CRUMPLE_LONG_SWEEP set it plays more, and prints what they came to.
 class MapSweep : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    static std::string mapName() {
+        const MapManager& maps = *MapManager::Instance;
+        return std::string((GetParam() < kMaps ? maps.Maps[GetParam()] : maps.BonusMaps[GetParam() - kMaps]).name());
+    }
+
+    /// Afresh, since a map keeps its damage from one launch to the next.
+    void loadMap() {
+        const std::string wanted = mapName();
+        do {
+            BadLogic::nameMap = GetParam() % kMaps;
+            BadLogic::isUsedUnlockMap = GetParam() >= kMaps;
+            world().loadScene("Main");
+            play("wait 0.1");
+        } while (findComponent<MapConfigScript>()->object().templateName() != wanted);
+        play("until tappable PlayerControlManager.NextPose");
+    }
+
     Launch launch(float charge) {
-        PlayerControlManager& round = *PlayerControlManager::Instance;
-        play(fmt::format("hold PlayerControlManager.OnStartPress {}", 0.9f * charge));
+        play(fmt::format("wait 1.3\nhold PlayerControlManager.OnStartPress {}", 0.9f * charge));
         const double begun = gameTime().now(Pace::real);
         const Bounds limits{{findByName("leftWall")->position().x, findByName("floor")->position().y},
                             {findByName("rightWall")->position().x, findByName("ceiling")->position().y}};
@@ -31,48 +71,62 @@ protected:
         for (const auto& part : figure->rg2dchils) joints.emplace_back(&part->object(), part->object().localPosition());
         float widestGap = 0;
         bool inside = true;
+        bool metTrap = false;
         runUntil([&] {
             if (!BadLogic::playing) return true;
             inside &= limits.contains(figure->object().position());
+            metTrap = metTrap || trapIsNear(figure->object().position());
             for (const auto& [part, joint] : joints)
                 widestGap = std::max(widestGap, distance(part->localPosition(), joint));
             return false;
         });
         EXPECT_TRUE(inside) << "it left the map";
         EXPECT_LT(widestGap, kWidestJointGap) << "it came apart";
-        const Launch result{ScoreManager::Instance->totalScore, static_cast<float>(gameTime().now(Pace::real) - begun)};
-        if (result.score > 0) play("tap GUIManager.ClickAgain");
-        play("until tappable PlayerControlManager.NextPose");
-        round.NextPose();
-        return result;
+        return {ScoreManager::Instance->totalScore, static_cast<float>(gameTime().now(Pace::real) - begun), metTrap};
     }
 };
 
 TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
     const bool longSweep = std::getenv("CRUMPLE_LONG_SWEEP");
-    enterRound(GetParam());
-    std::vector<int> scores;
-    std::vector<float> times;
-    for (const float charge :
-         longSweep ? std::vector{0.0f, 0.25f, 0.5f, 0.63f, 0.75f, 0.88f, 1.0f} : std::vector{0.2f, 0.9f}) {
-        for (std::size_t pose = 0; pose < PlayerControlManager::Instance->POSE.size(); ++pose) {
-            SCOPED_TRACE(fmt::format("pose {}, charge {}", pose, charge));
-            const Launch result = launch(charge);
-            if (charge >= 0.5f) scores.push_back(result.score);
-            times.push_back(result.seconds);
-        }
+    enterRound();
+    ASSERT_EQ(MapManager::Instance->Maps.size(), kMaps);
+    ASSERT_EQ(MapManager::Instance->BonusMaps.size(), kBonusMaps);
+    const int poses = static_cast<int>(PlayerControlManager::Instance->POSE.size());
+    const std::vector charges{0.0f, 0.25f, 0.5f, 0.63f, 0.75f, 0.88f, 1.0f};
+    const int chargeCount = static_cast<int>(charges.size());
+    std::vector<Launch> all;
+    std::vector<Launch> strong;
+    const auto record = [&](float charge) {
+        all.push_back(launch(charge));
+        if (charge >= 0.5f) strong.push_back(all.back());
+    };
+
+    // The counts have no common factor, so a short run has every pose and charge, and a long one every pair of them.
+    for (int i = 0; i < chargeCount * (longSweep ? poses : 1); ++i) {
+        SCOPED_TRACE(fmt::format("{}, pose {}, charge {}", mapName(), i % poses, charges[i % chargeCount]));
+        loadMap();
+        for (int pose = 0; pose < i % poses; ++pose) PlayerControlManager::Instance->NextPose();
+        record(charges[i % chargeCount]);
     }
-    std::ranges::sort(scores);
-    std::ranges::sort(times);
-    EXPECT_GE(scores[scores.size() / 2], 10'000);
-    EXPECT_LE(times[(times.size() - 1) * 95 / 100], 60);
+    for (int i = 0; i < (longSweep ? kVehicleCount : 1); ++i) {
+        const int vehicle = (GetParam() + i) % kVehicleCount;
+        SCOPED_TRACE(fmt::format("{}, vehicle {}", mapName(), vehicle));
+        loadMap();
+        VehiclesManager::changeVehicle(vehicle);
+        record(i % 2 == 0 ? 1 : 0.6f);
+    }
+
+    const auto trapShare = 100 * std::ranges::count(strong, true, &Launch::metTrap) / std::ssize(strong);
+    EXPECT_GE(percentile(strong, &Launch::score, 50), 10'000);
+    EXPECT_LE(percentile(all, &Launch::seconds, 95), 60);
+    EXPECT_TRUE(GetParam() < kMapsWithoutTraps || GetParam() >= kMaps || trapShare > 50) << trapShare << "% met a trap";
     if (!longSweep) return;
-    fmt::print("sweep {:20} median {:6}  best {:6}  seconds {:3.0f} (95%: {:3.0f})\n",
-               MapManager::Instance->Maps[GetParam()].name(), scores[scores.size() / 2], scores.back(),
-               times[times.size() / 2], times[(times.size() - 1) * 95 / 100]);
+    fmt::print("sweep {:24} median {:6}  best {:6}  seconds {:3.0f} (95%: {:3.0f})  met a trap {:3}%\n", mapName(),
+               percentile(strong, &Launch::score, 50), percentile(strong, &Launch::score, 100),
+               percentile(all, &Launch::seconds, 50), percentile(all, &Launch::seconds, 95), trapShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapSweep, testing::Range(0, 1));
+INSTANTIATE_TEST_SUITE_P(Maps, MapSweep, testing::Range(0, kMaps + kBonusMaps));
 
 }  // namespace
 
