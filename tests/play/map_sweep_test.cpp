@@ -119,7 +119,9 @@ TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
     const auto trapShare = 100 * std::ranges::count(strong, true, &Launch::metTrap) / std::ssize(strong);
     EXPECT_GE(percentile(strong, &Launch::score, 50), 10'000);
     EXPECT_LE(percentile(all, &Launch::seconds, 95), 60);
-    EXPECT_TRUE(GetParam() < kMapsWithoutTraps || GetParam() >= kMaps || trapShare > 50) << trapShare << "% met a trap";
+    // A handful of launches cannot show a majority, but it does show traps that are out of reach.
+    const bool hasTraps = GetParam() >= kMapsWithoutTraps && GetParam() < kMaps;
+    EXPECT_TRUE(!hasTraps || trapShare > (longSweep ? 50 : 20)) << trapShare << "% met a trap";
     if (!longSweep) return;
     fmt::print("sweep {:24} median {:6}  best {:6}  seconds {:3.0f} (95%: {:3.0f})  met a trap {:3}%\n", mapName(),
                percentile(strong, &Launch::score, 50), percentile(strong, &Launch::score, 100),
