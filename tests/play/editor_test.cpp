@@ -117,7 +117,11 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
 TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
     play("tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\nwait 1");
     EXPECT_EQ(preferences().getInt("isUnlockEditor"), 0);
-    play("tap StartManager.WatchVideoAdsForCustomize\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    for (const std::string outcome : {"skipped", "failed"}) {
+        play("adverts " + outcome + "\ntap StartManager.WatchVideoAdsForCustomize\nwait 2");
+        EXPECT_EQ(world().sceneName(), "Home");
+    }
+    play("adverts finished\ntap StartManager.WatchVideoAdsForCustomize\nuntil tappable CustomItems.CreateCustom\nwait 1");
     const std::size_t items =
         content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>().size() - 1;
     for (std::size_t item = 0; item < items; ++item) place(item).setPosition({8 + 3.5f * item, -4.0f - item});

@@ -55,7 +55,8 @@ TEST_F(EndOfRound, DoubleCoinsPayOnceForAFinishedVideoAndNeverInCustomPlay) {
     enterPlainRound();
     playRound();
     const int earned = coins();
-    play("adverts skipped\ntap ScoreEndGame.DoubleCoinCall\nuntil tappable ScoreEndGame.DoubleCoinCall");
+    for (const std::string outcome : {"skipped", "failed"})
+        play("adverts " + outcome + "\ntap ScoreEndGame.DoubleCoinCall\nuntil tappable ScoreEndGame.DoubleCoinCall");
     EXPECT_EQ(coins(), earned);
     play("adverts finished\ntap ScoreEndGame.DoubleCoinCall\nwait 1");
     findComponent<ScoreEndGame>()->DoubleCoinCallBack();

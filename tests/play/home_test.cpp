@@ -20,7 +20,7 @@ TEST_F(Home, KeepsTheSwitchesTheLookTheLanguageAndTheColourOverARestart) {
         "tap DecorateOption.NextShape\ntap LanguageButton.choose(German)\ntap DecorateManager.DecoOff\nwait 3\n"
         "until tappable StartManager.clickPlay\nwait 1\ntouch 0.03 0.05\nwait 1\ntouch 0.1 0.12\nwait 1");
     const std::string colour = play("pref ColorR\npref ColorG\npref ColorB");
-    EXPECT_NE(colour, "ColorR=\nColorG=\nColorB=\n");
+    EXPECT_NE(colour, "ColorR=0\nColorG=128\nColorB=255\n");
 
     restart();
     play("until text SPIELEN");

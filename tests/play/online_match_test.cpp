@@ -172,6 +172,20 @@ TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
     }
 }
 
+TEST_F(Online, TwoRestsInTheSameInstantCountOnce) {
+    hostMatch();
+    play("hold PlayerControlManagerPVP.OnStartPress 0.8");
+    // Each side reports its rest before it has heard of the other's.
+    runUntil([] { return multiplayer().localPlayer().is(kEnded); });
+    rival.setProperty(kEnded, true);
+    callOwnFigure("FinishLocalGame");
+    callOwnFigure("FinishLocalGame");
+    EXPECT_EQ(total(), sumOfLines());
+    publish(kTotalScore, total() - 1);
+    callOwnFigure("FinishResult");
+    EXPECT_EQ(settledCoins(), 2000);
+}
+
 TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
     enum Moment { beforeMakingTheMap, beforeTheLaunch, afterTheRest, afterTheFinish };
     for (const Moment moment : {beforeMakingTheMap, beforeTheLaunch, afterTheRest, afterTheFinish}) {
@@ -270,6 +284,15 @@ TEST_F(Online, TheMenuPicksACharacterRedeemsACodeAndLeavesTheRoomForHome) {
 }
 
 TEST_F(Online, TheEndPanelPaysItsVideoAndLeadsHome) {
+    for (const std::string outcome : {"skipped", "failed"}) {
+        hostMatch();
+        rivalLeaves();
+        fly(0);
+        const int settled = settledCoins();
+        play("adverts " + outcome + "\ntap GUIManagerPVP.ClickDoubleCoin\nwait 6\nadverts finished");
+        EXPECT_EQ(CoinManager::coin, settled);
+        returnToLobby("GUIManagerPVP.ClickLobby");
+    }
     hostMatch();
     rivalLeaves();
     fly(0);
