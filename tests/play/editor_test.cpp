@@ -121,7 +121,9 @@ TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
         play("adverts " + outcome + "\ntap StartManager.WatchVideoAdsForCustomize\nwait 2");
         EXPECT_EQ(world().sceneName(), "Home");
     }
-    play("adverts finished\ntap StartManager.WatchVideoAdsForCustomize\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    play(
+        "adverts finished\ntap StartManager.WatchVideoAdsForCustomize\nuntil tappable CustomItems.CreateCustom\nwait "
+        "1");
     const std::size_t items =
         content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>().size() - 1;
     for (std::size_t item = 0; item < items; ++item) place(item).setPosition({8 + 3.5f * item, -4.0f - item});
