@@ -131,6 +131,15 @@ TEST_F(Dialogues, OpenAfterARoundWithAndWithoutARecordAndTheKeyLeadsToABonusMap)
     EXPECT_EQ(gameTime().scale(), 1);
 }
 
+TEST_F(Dialogues, AFingerOnAgainAsTheyOpenStartsNoRoundBehindThem) {
+    preferences().setInt(kItemKey, kKey);
+    playRound();
+    play("hold GUIManager.ClickAgain 6\nuntil tappable DialogueOption.choose\nwait 2");
+    EXPECT_TRUE(BadLogic::pause);
+    answer("1>");
+    play("until tappable PlayerControlManager.NextPose");
+}
+
 TEST_F(Dialogues, RunToAnEndInEveryLanguage) {
     playRound();
     play("until tappable GUIManager.ClickAgain\nwait 5");

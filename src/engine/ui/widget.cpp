@@ -31,6 +31,8 @@ std::vector<std::string> Widget::actions() const {
 bool Widget::isNear(const Touch& touch) const {
     constexpr float kSlack = 32;
     const Bounds box = object().get<Rect>().placedBounds();
+    // Scaling to nothing is a way to hide, and what is hidden cannot be clicked by a finger that came before.
+    if (const Vec2 scale = object().transform().scale(); scale.x * scale.y == 0) return false;
     // A graphic that sticks out of the Rect counts too, so a finger that has barely moved is always near.
     return distance(touch.start, touch.position) < kSlack * Canvas::scale() ||
            Bounds::around(box.centre(), box.size() + 2 * kSlack).contains(Canvas::fromScreen(touch.position));

@@ -41,10 +41,12 @@ TEST_F(ButtonTest, EveryPressIsReleasedButOnlyALiftOnTheButtonClicks) {
          "PR"},
         {"a second finger", [&] { press({}, 1), lift({}, 1); }, "PRC"},
         {"app left", [&] { engine.setInBackground(true); }, "PR"},
+        {"scaled away", [&] { button.object().setLocalScale(0); }, "PR"},
         {"locked", [&] { button.interactable = false; }, "PR"},
     };
     for (const Case& c : cases) {
         heard.clear();
+        button.object().setLocalScale(1);
         press({});
         c.act();
         lift({});
