@@ -62,6 +62,13 @@ TEST_F(RoundScreen, TheOverviewShowsTheMapOnceAndThenOffersTheVane) {
     play("tap CameraEffectBeforeGame.StartZoomOut\nuntil tappable CameraEffectBeforeGame.StartZoomIn");
     EXPECT_GT(Camera::main()->size, 3 * kRestingCameraSize);
     EXPECT_THAT(play("ui"), Not(HasSubstr("showPause")));
+
+    // A finger pushed down and to the left lets the view drift that way, and not away from the map for good.
+    const Vec2 out = Camera::main()->object().position();
+    play("drag 0.5 0.5 0.3 0.6 1");
+    const Vec2 drift = Camera::main()->object().position() - out;
+    EXPECT_LT(drift.x, -5);
+    EXPECT_LT(drift.y, -2);
     play("tap CameraEffectBeforeGame.StartZoomIn\nuntil tappable GUIManager.showPause");
     EXPECT_NEAR(Camera::main()->size, kRestingCameraSize, 0.01f);
     EXPECT_THAT(play("ui"), AllOf(HasSubstr("ShowJoyTickBuyPanel"), Not(HasSubstr("StartZoomOut"))));

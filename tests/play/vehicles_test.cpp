@@ -1,8 +1,11 @@
+#include <array>
+
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/vehicle.h"
+#include "game/hazards/fixed_pool.h"
 #include "game/round/vehicle_choice.h"
 #include "support/game_test.h"
 
@@ -29,7 +32,23 @@ protected:
     }
 };
 
-class EveryVehicle : public Vehicles, public testing::WithParamInterface<int> {};
+class EveryVehicle : public Vehicles, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::array<const char*, kVehicleCount> kDebris{
+        "trolleyDebris", "chairDebris", "skateboardDebris",   "bicycleDebris",     "bathtubDebris", "scooterDebris",
+        "kartDebris",    "tractorDebris", "monsterTruckDebris", "steamrollerDebris", "rocketDebris"};
+
+    /// A pool hands its copies out and never takes them back under itself.
+    static std::vector<std::string> sheddingPools() {
+        std::vector<std::string> names;
+        for (const CreateObjectPooling* pool : findComponents<CreateObjectPooling>()) {
+            const Object& holder = pool->object();
+            if (holder.name().ends_with("Debris") && holder.childCount() < kDebrisPool) names.push_back(holder.name());
+        }
+        return names;
+    }
+    static constexpr int kDebrisPool = 4;
+};
 
 TEST_P(EveryVehicle, LaunchesEjectsBreaksAndComesToRestInBothPoses) {
     enterRound();
@@ -52,6 +71,7 @@ TEST_P(EveryVehicle, LaunchesEjectsBreaksAndComesToRestInBothPoses) {
 
         runUntil([] { return !BadLogic::playing; });
         EXPECT_GT(driven.CountBreakVehicles(), 0);
+        EXPECT_EQ(sheddingPools(), std::vector<std::string>{kDebris[GetParam()]});
         play("tap GUIManager.ClickAgain\ntap PlayerControlManager.NextPose\nwait 0.7");
     }
 }

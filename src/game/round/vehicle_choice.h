@@ -30,7 +30,8 @@ private:
     }
 };
 
-/// A pool of ready copies for each vehicle, of which the selected one's answers.
+/// A pool of ready copies for each vehicle, of which the selected one's answers. Each holds the bits that fly off that
+/// vehicle as a piece of it breaks away; the pools wait at the origin, so that a point of theirs is one of the world.
 class VehiclesObjectPoolManager final : public Component {
 public:
     static void describe(Schema<VehiclesObjectPoolManager>& schema);

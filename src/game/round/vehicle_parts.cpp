@@ -3,6 +3,7 @@
 #include "engine/physics/joints.h"
 #include "engine/scene/schema.h"
 #include "game/hazards/fixed_pool.h"
+#include "game/round/vehicle_choice.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
 
@@ -33,6 +34,7 @@ void WheelScript::update() {
     breaked = true;
     setEnabled(false);
     playClip();
+    if (VehiclesObjectPoolManager::Instance) VehiclesObjectPoolManager::Instance->ChoosePosition(object().position());
     if (BadLogic::playing) playAnySound(&FXSound::BreakVehicle, kBreakSounds);
 }
 
