@@ -2,10 +2,10 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "game/hazards/fixed_pool.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/vehicle.h"
-#include "game/hazards/fixed_pool.h"
 #include "game/round/vehicle_choice.h"
 #include "support/game_test.h"
 
@@ -35,7 +35,7 @@ protected:
 class EveryVehicle : public Vehicles, public testing::WithParamInterface<int> {
 protected:
     static constexpr std::array<const char*, kVehicleCount> kDebris{
-        "trolleyDebris", "chairDebris", "skateboardDebris",   "bicycleDebris",     "bathtubDebris", "scooterDebris",
+        "trolleyDebris", "chairDebris",   "skateboardDebris",   "bicycleDebris",     "bathtubDebris", "scooterDebris",
         "kartDebris",    "tractorDebris", "monsterTruckDebris", "steamrollerDebris", "rocketDebris"};
 
     /// A pool hands its copies out and never takes them back under itself.
