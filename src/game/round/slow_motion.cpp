@@ -11,7 +11,7 @@
 namespace crumple {
 namespace {
 
-/// A camera closer than this is not moved in further.
+/// A camera closer than this is not moved in further until it has pulled back.
 constexpr float kClosestZoom = 5;
 constexpr float kExtraZoomOutSeconds = 0.7f;
 
@@ -57,11 +57,16 @@ Routine SlowMotionManager::lastWhileHitsCome() {
 }
 
 Routine SlowMotionManager::zoomInAndOut() {
+    co_await until([this] { return gameTime().scale() == timeScaleSlow && closeEnough() && mayZoom(); });
     co_await endOfFrame();
-    if (!isSlowed() || !mayZoom()) co_return;
-    if (cameraMain->size >= kClosestZoom) zoomCamera(cameraMain->size + ZoomAmount, Duration);
-    co_await until([this] { return !isSlowed(); });
-    if (mayZoom()) zoomCamera(kRestingCameraSize, Duration + kExtraZoomOutSeconds);
+    zoomCamera(cameraMain->size + ZoomAmount, Duration);
+    co_await until([this] { return gameTime().scale() == timeScalee && mayZoom(); });
+    co_await endOfFrame();
+    zoomCamera(kRestingCameraSize, Duration + kExtraZoomOutSeconds);
+}
+
+bool SlowMotionManager::closeEnough() const {
+    return cameraMain->size >= kClosestZoom;
 }
 
 bool SlowMotionManager::isSlowed() const {

@@ -25,6 +25,7 @@ private:
     Routine lastWhileHitsCome();
     Routine zoomInAndOut();
     bool isSlowed() const;
+    bool closeEnough() const;
     bool mayZoom() const;
     void zoomCamera(float size, float duration);
 
