@@ -1,7 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/text.h"
+#include "game/hazards/coin_popup.h"
+#include "game/hazards/small_effects.h"
 #include "game/hazards/traps/arrows.h"
 #include "game/hazards/traps/explosives.h"
 #include "game/hazards/traps/meteors.h"
@@ -143,6 +147,55 @@ TEST_F(Traps, ACrateNeedsAHardHitAndStaysAway) {
     }
     PlayerControlManager::Instance->click_Reset();
     EXPECT_FALSE(crate.active());
+}
+
+TEST_F(Traps, ABlownCrateBurnsOnTheSpotAndGoesOut) {
+    place({"tnt_crate", {6, 0.8f}});
+    Object& thrown =
+        instantiate(define("stone", "Body: {gravityScale: 0}\nCircleCollider: {}"), {.position = Vec2{4, 0.8f}});
+    thrown.get<Body>().setVelocity({8, 0});
+    runUntil([] { return findComponent<Fire>(); }, 2);
+    Object& fire = findComponent<Fire>()->object();
+    EXPECT_NEAR(fire.position().y, 0, 0.01f) << "it burns on the ground";
+    const Object& blast = *fire.parent();
+    runUntil([&] { return !blast.active(); }, 4);
+    EXPECT_FALSE(fire.active());
+}
+
+TEST_F(Traps, ShotsPuffSmokeAndTheRocketPadSendsUpAFireworkAndEachGoesAway) {
+    struct Case {
+        Placed trap;
+        const char* effect;
+    };
+    for (const auto& [trap, effect] : {Case{{"cannon", {14, 0}}, "weapon/smoke"},
+                                       {{"rocket_launcher", {17, 0}}, "weapon/smoke"},
+                                       {{"pad_rocket", {9, 0}}, "firework/star"}}) {
+        SCOPED_TRACE(trap.trap);
+        Object& placed = place(trap);
+        const Object& shown = *placed.findChild(effect);
+        const auto showing = [&] {
+            const Sprite* sprite = shown.find<Sprite>();
+            return shown.active() && (!sprite || sprite->enabled());
+        };
+        EXPECT_FALSE(showing());
+        launch();
+        runUntil(showing, 4);
+        // Slow motion makes the firework take a while.
+        runUntil([&] { return !showing(); }, 8);
+        reset();
+        placed.destroy();
+    }
+}
+
+TEST_F(Traps, ACoinThatIsPickedUpShowsItsWorthByTheCounter) {
+    const Object& popup = *findByName("coinPopup")->findChild("popup");
+    const Text& amount = popup.findChild("amount")->get<Text>();
+    instantiate(Template("map/coin"), {.position = Vec2{3.5f, 2.5f}});
+    EXPECT_FALSE(popup.active());
+    launch();
+    runUntil([&] { return popup.active(); }, 3);
+    EXPECT_EQ(amount.text, "+ 5");
+    runUntil([&] { return !popup.active(); }, 3);
 }
 
 TEST_F(Traps, ThePadThatIsTouchedIsTheOneThatBounces) {
