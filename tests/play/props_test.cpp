@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "game/hazards/props/prop_chooser.h"
 #include "game/round/map_placer.h"
 #include "support/game_test.h"
 
@@ -63,6 +65,26 @@ TEST_F(Props, ALockedOneMustBeBoughtAndStaysBought) {
     tapSpot(1);
     choose(3);
     EXPECT_EQ(propOn(1), "props/barrels");
+}
+
+TEST_F(Props, EveryLockThatTheBalanceCoversBeckonsTheLastCardsToo) {
+    openOverview(2500);
+    tapSpot(0);
+    const std::vector<itemPropsScripts*> cards = findComponents<itemPropsScripts>();
+    ASSERT_EQ(cards.size(), 22);
+    const auto beckons = [&](int card) {
+        return cards[card]->object().findChild("unlock/lock")->get<Animator>().inState("beckoning");
+    };
+    EXPECT_TRUE(beckons(19));
+    EXPECT_TRUE(beckons(20)) << "its price is the balance";
+    EXPECT_FALSE(beckons(21));
+}
+
+TEST_F(Props, TheMarkersStayAwayWhenTheOverviewIsLeftRightAfterTheChooser) {
+    openOverview(0);
+    tapSpot(0);
+    play("tap PropsSelectManager.HidePropsSelect\ntap CameraEffectBeforeGame.StartZoomIn\nwait 2");
+    EXPECT_EQ(findByName("objDirectPos0"), nullptr);
 }
 
 TEST_F(Props, EverySpotOfEveryMapCanBeTapped) {
