@@ -1,9 +1,15 @@
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
+#include "game/hazards/chains/chain.h"
 #include "game/hazards/coin_popup.h"
 #include "game/hazards/small_effects.h"
 #include "game/hazards/traps/arrows.h"
@@ -196,6 +202,21 @@ TEST_F(Traps, ACoinThatIsPickedUpShowsItsWorthByTheCounter) {
     runUntil([&] { return popup.active(); }, 3);
     EXPECT_EQ(amount.text, "+ 5");
     runUntil([&] { return !popup.active(); }, 3);
+}
+
+TEST_F(Traps, ASwipeOnTheScreenCutsAChainAndItsWeightFalls) {
+    const Chain& chain = place({"hanging_weight", {6, 11}}, "chains").get<Chain>();
+    const Object& weight = *chain.object().findChild("weight");
+    play("wait 1");
+    const float hanging = weight.position().y;
+    const auto onScreen = [](Vec2 point) {
+        const Vec2 at = Camera::main()->worldToScreen(point) / screen().size();
+        return fmt::format("{} {}", at.x, 1 - at.y);
+    };
+    play(fmt::format("drag {} {} 0.3\nwait 1.5", onScreen({3, 6}), onScreen({9, 6})));
+    EXPECT_LT(weight.position().y, hanging - 1.5f);
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, chain.linksCount()),
+                                    [&](int i) { return !chain.link(i).hingleJoint_1->enabled(); }));
 }
 
 TEST_F(Traps, ThePadThatIsTouchedIsTheOneThatBounces) {
