@@ -19,6 +19,7 @@
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
+#include "game/shared/tags.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -129,6 +130,20 @@ TEST_F(Traps, ARampLiftsAFigureThatSlidesOntoIt) {
     EXPECT_LT(figure.position().y, 2);
     runUntil([&] { return figure.position().x > 34; }, 10);
     EXPECT_GT(figure.position().y, 2.4f);
+}
+
+TEST_F(Traps, APropLauncherAimsBeforeTheLaunchAndOneOfTheMapOnlyOnceItPlays) {
+    const Object& ofMap = *place({"rocket_launcher", {17, 0}}).findChild("weapon");
+    const Object& prop = *place({"rocket_launcher", {-17, 0}}, "props").findChild("weapon");
+    const auto aimsAtHead = [](const Object& weapon) {
+        const Vec2 head = findByTag(kHeadTag)->position();
+        return std::abs(wrapAngle(weapon.rotation() - angleOf(head - weapon.position()))) < 1;
+    };
+    play("wait 1.3");
+    EXPECT_TRUE(aimsAtHead(prop));
+    EXPECT_FALSE(aimsAtHead(ofMap));
+    play("hold PlayerControlManager.OnStartPress 0.4\nwait 0.1");
+    EXPECT_TRUE(aimsAtHead(ofMap));
 }
 
 TEST_F(Traps, ARocketThatIsUsedAgainExplodesAgain) {
