@@ -1,6 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/content/content.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "game/hazards/props/prop_chooser.h"
 #include "game/round/map_placer.h"
+#include "game/round/player_ragdoll.h"
+#include "game/round/score_tally.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -63,6 +68,69 @@ TEST_F(Props, ALockedOneMustBeBoughtAndStaysBought) {
     tapSpot(1);
     choose(3);
     EXPECT_EQ(propOn(1), "props/barrels");
+}
+
+TEST_F(Props, EveryLockThatTheBalanceCoversBeckonsTheLastCardsToo) {
+    openOverview(2500);
+    tapSpot(0);
+    const std::vector<itemPropsScripts*> cards = findComponents<itemPropsScripts>();
+    ASSERT_EQ(cards.size(), 22);
+    const auto beckons = [&](int card) {
+        return cards[card]->object().findChild("unlock/lock")->get<Animator>().inState("beckoning");
+    };
+    EXPECT_TRUE(beckons(19));
+    EXPECT_TRUE(beckons(20)) << "its price is the balance";
+    EXPECT_FALSE(beckons(21));
+}
+
+TEST_F(Props, TheMarkersStayAwayWhenTheOverviewIsLeftRightAfterTheChooser) {
+    openOverview(0);
+    tapSpot(0);
+    play("tap PropsSelectManager.HidePropsSelect\ntap CameraEffectBeforeGame.StartZoomIn\nwait 2");
+    EXPECT_EQ(findByName("objDirectPos0"), nullptr);
+}
+
+TEST_F(Props, EachActsOnTheFigureFromItsSpot) {
+    constexpr std::array kKeys{"PropBarrels",    "PropBeachBall", "PropPins",           "PropPadSpring",
+                               "PropPadForward", "PropPadBack",   "PropBumper",         "PropGlove",
+                               "PropTnt",        "PropTntWall",   "PropPadRocket",      "PropArrowTurret",
+                               "PropArrowRain",  "PropCannon",    "PropRocketLauncher", "PropMeteors",
+                               "PropSaw",        "PropMine",      "PropVortex"};
+    for (const char* key : kKeys) play(fmt::format("give {}unlocked 1", key));
+    play("give _fistho 1");
+    enterRound();
+    const Template field("field");
+    // Bare, level ground, with one spot where a figure that is launched gently passes.
+    Content::current().provide(
+        field.file(), "use: map/base\nwith: {right: 60, bottom: 0, centre: [10, 0], zoom: 0.2, spots: [[9, 0]]}");
+    const auto flyOver = [&](int prop) {
+        world().loadScene("Main");
+        play("wait 0.1");
+        findComponent<MapConfigScript>()->object().destroy();
+        instantiate(field);
+        if (prop > 0) {
+            play("until text PROPS\ntap CameraEffectBeforeGame.StartZoomOut");
+            tapSpot(0);
+            choose(prop);
+            const Object* placed = findByName("thisPos0");
+            EXPECT_TRUE(placed && distance(placed->position(), {9, 0}) < 1.5f);
+            play("tap CameraEffectBeforeGame.StartZoomIn\nwait 2");
+        }
+        play("wait 1.3\nhold PlayerControlManager.OnStartPress 0.4");
+        runUntil([] { return !BadLogic::playing; });
+        return std::pair{ScoreManager::Instance->curScore, PlayerMovement::Instance->object().position()};
+    };
+    const auto [bareDamage, bareEnd] = flyOver(0);
+    for (int prop = 1; prop < 22; ++prop) {
+        SCOPED_TRACE(prop);
+        bool felt = false;
+        // Arrows and meteors fall by chance, and may miss.
+        for (int attempt = 0; attempt < 6 && !felt; ++attempt) {
+            const auto [damage, end] = flyOver(prop);
+            felt = damage > bareDamage * 3 / 2 || distance(end, bareEnd) > 1;
+        }
+        EXPECT_TRUE(felt);
+    }
 }
 
 TEST_F(Props, EverySpotOfEveryMapCanBeTapped) {

@@ -1,7 +1,17 @@
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/text.h"
+#include "game/hazards/chains/chain.h"
+#include "game/hazards/coin_popup.h"
+#include "game/hazards/small_effects.h"
 #include "game/hazards/traps/arrows.h"
 #include "game/hazards/traps/explosives.h"
 #include "game/hazards/traps/meteors.h"
@@ -9,6 +19,7 @@
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
+#include "game/shared/tags.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -121,6 +132,20 @@ TEST_F(Traps, ARampLiftsAFigureThatSlidesOntoIt) {
     EXPECT_GT(figure.position().y, 2.4f);
 }
 
+TEST_F(Traps, APropLauncherAimsBeforeTheLaunchAndOneOfTheMapOnlyOnceItPlays) {
+    const Object& ofMap = *place({"rocket_launcher", {17, 0}}).findChild("weapon");
+    const Object& prop = *place({"rocket_launcher", {-17, 0}}, "props").findChild("weapon");
+    const auto aimsAtHead = [](const Object& weapon) {
+        const Vec2 head = findByTag(kHeadTag)->position();
+        return std::abs(wrapAngle(weapon.rotation() - angleOf(head - weapon.position()))) < 1;
+    };
+    play("wait 1.3");
+    EXPECT_TRUE(aimsAtHead(prop));
+    EXPECT_FALSE(aimsAtHead(ofMap));
+    play("hold PlayerControlManager.OnStartPress 0.4\nwait 0.1");
+    EXPECT_TRUE(aimsAtHead(ofMap));
+}
+
 TEST_F(Traps, ARocketThatIsUsedAgainExplodesAgain) {
     place({"rocket_launcher", {17, 0}});
     for (int round = 0; round < 2; ++round) {
@@ -143,6 +168,70 @@ TEST_F(Traps, ACrateNeedsAHardHitAndStaysAway) {
     }
     PlayerControlManager::Instance->click_Reset();
     EXPECT_FALSE(crate.active());
+}
+
+TEST_F(Traps, ABlownCrateBurnsOnTheSpotAndGoesOut) {
+    place({"tnt_crate", {6, 0.8f}});
+    Object& thrown =
+        instantiate(define("stone", "Body: {gravityScale: 0}\nCircleCollider: {}"), {.position = Vec2{4, 0.8f}});
+    thrown.get<Body>().setVelocity({8, 0});
+    runUntil([] { return findComponent<Fire>(); }, 2);
+    Object& fire = findComponent<Fire>()->object();
+    EXPECT_NEAR(fire.position().y, 0, 0.01f) << "it burns on the ground";
+    const Object& blast = *fire.parent();
+    runUntil([&] { return !blast.active(); }, 4);
+    EXPECT_FALSE(fire.active());
+}
+
+TEST_F(Traps, ShotsPuffSmokeAndTheRocketPadSendsUpAFireworkAndEachGoesAway) {
+    struct Case {
+        Placed trap;
+        const char* effect;
+    };
+    for (const auto& [trap, effect] : {Case{{"cannon", {14, 0}}, "weapon/smoke"},
+                                       {{"rocket_launcher", {17, 0}}, "weapon/smoke"},
+                                       {{"pad_rocket", {9, 0}}, "firework/star"}}) {
+        SCOPED_TRACE(trap.trap);
+        Object& placed = place(trap);
+        const Object& shown = *placed.findChild(effect);
+        const auto showing = [&] {
+            const Sprite* sprite = shown.find<Sprite>();
+            return shown.active() && (!sprite || sprite->enabled());
+        };
+        EXPECT_FALSE(showing());
+        launch();
+        runUntil(showing, 4);
+        // Slow motion makes the firework take a while.
+        runUntil([&] { return !showing(); }, 8);
+        reset();
+        placed.destroy();
+    }
+}
+
+TEST_F(Traps, ACoinThatIsPickedUpShowsItsWorthByTheCounter) {
+    const Object& popup = *findByName("coinPopup")->findChild("popup");
+    const Text& amount = popup.findChild("amount")->get<Text>();
+    instantiate(Template("map/coin"), {.position = Vec2{3.5f, 2.5f}});
+    EXPECT_FALSE(popup.active());
+    launch();
+    runUntil([&] { return popup.active(); }, 3);
+    EXPECT_EQ(amount.text, "+ 5");
+    runUntil([&] { return !popup.active(); }, 3);
+}
+
+TEST_F(Traps, ASwipeOnTheScreenCutsAChainAndItsWeightFalls) {
+    const Chain& chain = place({"hanging_weight", {6, 11}}, "chains").get<Chain>();
+    const Object& weight = *chain.object().findChild("weight");
+    play("wait 1");
+    const float hanging = weight.position().y;
+    const auto onScreen = [](Vec2 point) {
+        const Vec2 at = Camera::main()->worldToScreen(point) / screen().size();
+        return fmt::format("{} {}", at.x, 1 - at.y);
+    };
+    play(fmt::format("drag {} {} 0.3\nwait 1.5", onScreen({3, 6}), onScreen({9, 6})));
+    EXPECT_LT(weight.position().y, hanging - 1.5f);
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, chain.linksCount()),
+                                    [&](int i) { return !chain.link(i).hingleJoint_1->enabled(); }));
 }
 
 TEST_F(Traps, ThePadThatIsTouchedIsTheOneThatBounces) {

@@ -1,5 +1,7 @@
 #include "game/hazards/chains/chain.h"
 
+#include <set>
+
 #include "engine/graphics/camera.h"
 #include "engine/physics/joints.h"
 #include "support/touch_test.h"
@@ -102,11 +104,43 @@ TEST_F(Chains, ASwipeCutsTheFirstThingThatItCrosses) {
     swipe({100, -50}, {200, -50});
     EXPECT_THAT(cutLinks(hung), testing::IsEmpty()) << "behind the block, or between two swipes";
 
+    Object& button = show(" [{position: [-200, 50], Rect: {size: 80}, Image: {}}]");
+    swipe({-200, 50}, {200, 50});
+    EXPECT_THAT(cutLinks(hung), testing::IsEmpty()) << "from a widget";
+    button.destroy();
+
     swipe({-200, 50}, {200, 50});
     EXPECT_THAT(cutLinks(hung), testing::ElementsAre(2));
     runSeconds(1);
     EXPECT_LT(hung.link(2).obj->position().y, -5);
     EXPECT_NEAR(hung.link(1).obj->position().y, 1.5f, 0.1f);
+}
+
+TEST_F(Chains, ByChanceEachLinkIsWhatTheOneBeforeItChose) {
+    const Chain& mixed = chain({0, 0}, {30, 0}, "prefabsList: [short, long], chainMode: random");
+    std::set<int> used;
+    for (int i = 1; i < mixed.linksCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mixed.link(i).prefabId, mixed.link(i - 1).prefabIdNext);
+        EXPECT_EQ(mixed.link(i).prefabIdPrev, mixed.link(i - 1).prefabId);
+        used.insert(mixed.link(i).prefabId);
+    }
+    EXPECT_EQ(used.size(), 2);
+}
+
+TEST_F(Chains, SnapOffLetsGoOfOneEnd) {
+    for (const bool atA : {true, false}) {
+        SCOPED_TRACE(atA);
+        Chain& bridge = chain({atA ? 0.f : 20.f, 0}, {atA ? 5.5f : 25.5f, 0}, "prefabsList: [short]");
+        const LinkInfo& first = bridge.link(0);
+        const LinkInfo& last = bridge.link(bridge.linksCount() - 1);
+        atA ? bridge.snapOffA() : bridge.snapOffB();
+        EXPECT_NE(first.hingleJoint_1->enabled(), atA);
+        EXPECT_NE(last.hingleJoint_2->enabled(), !atA);
+        runSeconds(1);
+        EXPECT_LT((atA ? first : last).obj->position().y, -1) << "that end falls";
+        EXPECT_GT((atA ? last : first).obj->position().y, -1) << "the other holds";
+    }
 }
 
 TEST_F(Chains, AWinchKeepsItsWeightAndABridgeHolds) {
