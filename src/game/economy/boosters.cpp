@@ -319,7 +319,7 @@ void BoosterManager::watchVideo(RunLong<bool>& request, Animator& panel, const c
 
 bool BoosterManager::charge(int price) {
     if (!CoinManager::CheckBuy(price)) {
-        showNotice(*NotiAnimator);
+        showNotice(*NotiAnimator, "Not enough coins");
         return false;
     }
     CoinManager::add(-price);
