@@ -85,6 +85,7 @@ void BoosterManager::describe(Schema<BoosterManager>& schema) {
     schema.field("LevelIMG", &Self::LevelIMG).required();
     schema.field("PriceUpgardeTxt", &Self::PriceUpgardeTxt).required();
     schema.field("CoinIconIMG", &Self::CoinIconIMG).required();
+    schema.field("lv", &Self::lv);
     schema.field("spriteLevel", &Self::spriteLevel).atLeast(kTopLevel + 1);
 
     schema.action("ACheckNumberVaneBamboo", &Self::ACheckNumberVaneBamboo);
