@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/services.h"
+#include "engine/ui/image.h"
 #include "game/economy/free_coin_button.h"
 #include "services/localization/localization.h"
 #include "services/notifications/notifications.h"
@@ -33,7 +34,10 @@ TEST_F(Rewards, TheGiftPaysAtThePressThenWaitsAnHourOnTheServersClock) {
     EXPECT_TRUE(gift >= 20 && gift <= 50 && gift % 5 == 0) << gift;
     play(fmt::format("until text +{}", gift));
 
-    passOnServer(std::chrono::minutes(55));
+    passOnServer(std::chrono::minutes(45));
+    EXPECT_THAT(play("ui"), Not(HasSubstr("rewardClicked")));
+    EXPECT_NEAR(findByName("dial")->get<Image>().fill, 0.25f, 0.01f) << "the share of the wait that remains";
+    passOnServer(std::chrono::minutes(10));
     EXPECT_THAT(play("ui"), Not(HasSubstr("rewardClicked")));
     passOnServer(std::chrono::minutes(5));
     EXPECT_THAT(play("ui"), HasSubstr("rewardClicked"));
