@@ -16,7 +16,9 @@ std::optional<RedeemOffer> RedeemOffer::parse(std::string_view text) {
     const std::size_t slash = text.find('/');
     if (slash == 0 || slash == text.npos) return std::nullopt;
     const std::string_view rest = text.substr(slash + 1);
-    const auto bonus = parseNumber<int>(rest.substr(0, rest.find_first_of("/\r\n")));
+    std::string_view bonusText = trimmed(rest.substr(0, rest.find('/')));
+    if (bonusText.starts_with('+')) bonusText.remove_prefix(1);
+    const auto bonus = parseNumber<int>(bonusText);
     if (!bonus || *bonus < 0) return std::nullopt;
     return RedeemOffer{std::string(text.substr(0, slash)), *bonus};
 }

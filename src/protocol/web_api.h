@@ -37,7 +37,8 @@ struct RedeemOffer {
     std::string code;
     int bonus = 0;
 
-    /// Reads a code, a slash and a bonus of 0 or more; anything after a further slash is ignored.
+    /// Reads a code, a slash and a bonus of 0 or more, with or without a sign and spaces around it; anything after a
+    /// further slash is ignored.
     static std::optional<RedeemOffer> parse(std::string_view text);
 };
 

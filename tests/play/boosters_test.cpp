@@ -1,7 +1,10 @@
 #include "game/economy/boosters.h"
 
+#include "engine/animation/animator.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/round_controller.h"
+#include "game/round/special_items.h"
+#include "services/adverts/scripted_adverts.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -94,6 +97,44 @@ TEST_F(Boosters, AFreeCoinVideoPaysWhatThePanelShowed) {
     const std::string offer = play("wait 1\nui");
     tap({"WatchVideoForFreeCoins"});
     EXPECT_THAT(offer, HasSubstr(fmt::format("text +{}\n", stored("COIN"))));
+}
+
+TEST_F(Boosters, EveryFewTapsOnFreeCoinsShowAnInterstitialThatPaysNoRequest) {
+    enterWith(0);
+    std::vector<int> interstitialTaps;
+    int taps = 0;
+    const auto id = player.adverts().started.connect([&](std::string_view placement) {
+        if (placement == kInterstitial) interstitialTaps.push_back(taps);
+    });
+    BoosterManager::isWatchVideoForVane = true;
+    for (taps = 1; taps <= 12; ++taps) tap({"ClickedFreeCoins", "HideFreeCoinPanel"});
+    player.adverts().started.disconnect(id);
+
+    ASSERT_FALSE(interstitialTaps.empty());
+    const int every = interstitialTaps.front();
+    EXPECT_TRUE(every >= 3 && every <= 5) << every;
+    for (int i = 0; i < std::ssize(interstitialTaps); ++i) EXPECT_EQ(interstitialTaps[i], every * (i + 1));
+    EXPECT_EQ(std::ssize(interstitialTaps), 12 / every);
+    EXPECT_TRUE(BoosterManager::isWatchVideoForVane);
+    EXPECT_EQ(stored("VaneBamboo"), 0);
+    expectMenus();
+}
+
+TEST_F(Boosters, ARequestPaidUnderTheEndPanelLeavesTheLaunchMenusAway) {
+    enterWith(0);
+    findComponent<ItemControlManager>()->object().setActive(false);
+    Ref<Animator> bar;
+    for (Animator* animator : findComponents<Animator>()) {
+        if (animator->object().findChild("upgrade") && animator->object().findChild("magnet")) bar = *animator;
+    }
+    ASSERT_TRUE(bar);
+    BoosterManager::isWatchVideoForMagnet = true;
+    playRound();
+    play("wait 2\ntap ScoreEndGame.DoubleCoinCall\nwait 1");
+    EXPECT_EQ(stored("MagnetOwn"), 1);
+    EXPECT_FALSE(bar->object().active() && bar->inState("shown"));
+    play("tap GUIManager.ClickAgain");
+    expectMenus();
 }
 
 using Cards = GameTest;

@@ -1,7 +1,9 @@
 #include "app/app.h"
 #include "app/services.h"
+#include "engine/ui/image.h"
 #include "game/economy/free_coin_button.h"
 #include "services/localization/localization.h"
+#include "services/notifications/notifications.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -32,11 +34,32 @@ TEST_F(Rewards, TheGiftPaysAtThePressThenWaitsAnHourOnTheServersClock) {
     EXPECT_TRUE(gift >= 20 && gift <= 50 && gift % 5 == 0) << gift;
     play(fmt::format("until text +{}", gift));
 
-    passOnServer(std::chrono::minutes(55));
+    passOnServer(std::chrono::minutes(45));
+    EXPECT_THAT(play("ui"), Not(HasSubstr("rewardClicked")));
+    EXPECT_NEAR(findByName("dial")->get<Image>().fill, 0.25f, 0.01f) << "the share of the wait that remains";
+    passOnServer(std::chrono::minutes(10));
     EXPECT_THAT(play("ui"), Not(HasSubstr("rewardClicked")));
     passOnServer(std::chrono::minutes(5));
     EXPECT_THAT(play("ui"), HasSubstr("rewardClicked"));
     EXPECT_EQ(earned(), gift);
+}
+
+TEST_F(Rewards, AGiftThatIsThereRemindsThePlayerAfterTheWait) {
+    waitForMenu();
+    ASSERT_EQ(notifications().waiting().size(), 1);
+    const Notification& reminder = notifications().waiting().front().notification;
+    EXPECT_EQ(reminder.title, "Your gift is ready to be opened");
+    EXPECT_EQ(reminder.text, "Tap to claim awesome gift");
+    EXPECT_EQ(reminder.smallIcon, Notification::Icon::message);
+    EXPECT_EQ(reminder.smallIconColor, (Color{0, 0.6f, 1, 1}));
+
+    const auto waitingAfter = [&](std::chrono::minutes time) {
+        player.app().services().online.skipTime(time);
+        play("wait 0.1");
+        return notifications().waiting().size();
+    };
+    EXPECT_EQ(waitingAfter(std::chrono::minutes(59)), 1);
+    EXPECT_EQ(waitingAfter(std::chrono::minutes(1)), 0);
 }
 
 TEST_F(Rewards, ALaterServerDateBringsTheGiftBackAndAnEarlierOneDoesNot) {
@@ -85,8 +108,8 @@ TEST_F(Rewards, ACodePaysOnceInAnyLetterCaseAndOnAnyScreen) {
 
 TEST_F(Rewards, AnAchievementAndItsCoinsLastEvenIfTheGameClosesAtOnce) {
     play(
-        "give BoneBreaking 10\ngive FlipTime 4.5\ntap AchievemenManager.ShowAchievement\ntap "
-        "AchiementItem.OnClickMoney");
+        "give BoneBreaking 10\ngive FlipTime 4.5\ngive AirTime 15\ngive Achi0 2\n"
+        "tap AchievemenManager.ShowAchievement\ntap AchiementItem.OnClickMoney");
     restart();
     play("tap AchievemenManager.ShowAchievement\nuntil text 4.5/5\nwait 0.5");
     EXPECT_EQ(earned(), 200);

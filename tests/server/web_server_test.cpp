@@ -97,8 +97,11 @@ TEST(SocialStore, RanksBestScoresAndFindsThePlayerBelowTheTop) {
 }
 
 TEST(RedeemOffer, IsACodeAndABonusOfZeroOrMore) {
-    EXPECT_EQ(RedeemOffer::parse("CRASH/250/more").value().bonus, 250);
-    for (auto text : {"", "CRASH", "/5", "CRASH/", "CRASH/-1", "CRASH/99999999999", "<p>no</p>"}) {
+    for (auto text : {"CRASH/250/more", "CRASH/ 250\r\n", "CRASH/+250"}) {
+        EXPECT_EQ(RedeemOffer::parse(text).value_or(RedeemOffer{}).bonus, 250) << text;
+    }
+    for (auto text :
+         {"", "CRASH", "/5", "CRASH/", "CRASH/-1", "CRASH/+-1", "CRASH/2 5", "CRASH/99999999999", "<p>no</p>"}) {
         EXPECT_FALSE(RedeemOffer::parse(text)) << text;
     }
 }

@@ -13,11 +13,6 @@ namespace {
 constexpr std::string_view kSpaces = " \t\r";
 constexpr float kMostSeconds = 1e6f;
 
-std::string_view trimmed(std::string_view text) {
-    text = text.substr(0, text.find_last_not_of(kSpaces) + 1);
-    return text.substr(std::min(text.find_first_not_of(kSpaces), text.size()));
-}
-
 }  // namespace
 
 Words::Words(std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -7,6 +8,13 @@
 #include <type_traits>
 
 namespace crumple {
+
+/// The text without the spaces, tabs and line ends around it.
+constexpr std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kSpace) + 1);
+}
 
 /// The decimal number that is the whole of `text`, if it is one, is finite and fits `T`.
 template <class T>

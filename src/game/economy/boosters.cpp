@@ -15,29 +15,16 @@
 #include "game/shared/round_state.h"
 #include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
-#include "services/localization/localization.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
 namespace {
 
-constexpr std::string_view kLevelKey = "LevelVane";
-constexpr std::string_view kVaneTutorialKey = "isTutVaneDone";
 constexpr std::string_view kMagnetTutorialKey = "isTutMagnetDone";
 
 constexpr int kBoosterPrice = 1000;
 constexpr int kFewestTapsBetweenAdverts = 2;
 constexpr int kMostTapsBetweenAdverts = 4;
-
-/// The step up from a level, and the text that describes the level itself.
-struct VaneUpgrade {
-    int price;
-    float seconds;
-    const char* levelText;
-};
-constexpr VaneUpgrade kUpgrades[] = {
-    {1000, 2, "Level1Now"}, {2000, 2, "Level2Now"}, {5000, 2, "Level3Now"}, {10000, 3, "Level4Now"}};
-constexpr int kTopLevel = std::size(kUpgrades);
 
 /// Sets the request and tells that a video should be shown, if one is ready.
 bool requestVideo(RunLong<bool>& request) {
@@ -45,11 +32,6 @@ bool requestVideo(RunLong<bool>& request) {
     request = true;
     playClick();
     return true;
-}
-
-void markSeen(std::string_view tutorial) {
-    preferences().setInt(tutorial, 1);
-    preferences().flush();
 }
 
 }  // namespace
@@ -85,6 +67,7 @@ void BoosterManager::describe(Schema<BoosterManager>& schema) {
     schema.field("LevelIMG", &Self::LevelIMG).required();
     schema.field("PriceUpgardeTxt", &Self::PriceUpgardeTxt).required();
     schema.field("CoinIconIMG", &Self::CoinIconIMG).required();
+    schema.field("lv", &Self::lv);
     schema.field("spriteLevel", &Self::spriteLevel).atLeast(kTopLevel + 1);
 
     schema.action("ACheckNumberVaneBamboo", &Self::ACheckNumberVaneBamboo);
@@ -118,7 +101,7 @@ void BoosterManager::describe(Schema<BoosterManager>& schema) {
 }
 
 void BoosterManager::ACheckNumberVaneBamboo() {
-    lv = preferences().getInt(kLevelKey);
+    readLevel();
     const int vanes = DataManager::Instance->VaneBamboo;
     const bool permanent = ownsPermanentVane();
     VaneStatus->setActive(vanes > 0 && !permanent);
@@ -171,71 +154,6 @@ void BoosterManager::WatchVideoForFreeCoins() {
 
 void BoosterManager::RequestFreeCoinsVideo() {
     if (requestVideo(isWatchVideoForFreeCoins)) AdManager::Instance->ShowRewardedVideo();
-}
-
-void BoosterManager::ClickedVaneBamboo() {
-    hideMenus();
-    if (DataManager::Instance->VaneBamboo > 0 || ownsPermanentVane()) {
-        ShowVaneBambooPanelUpgrade();
-    } else if (preferences().getInt(kVaneTutorialKey) == 0) {
-        ShowVaneBambooPanelTutorial();
-    } else {
-        ShowVaneBambooPanelBuy();
-    }
-}
-
-void BoosterManager::ShowVaneBambooPanelTutorial() {
-    openPanel(*VaneTutorial, "VaneTutOn");
-}
-
-void BoosterManager::HideVaneBambooPanelTutorial() {
-    closePanel(*VaneTutorial, "VaneTutOff");
-}
-
-void BoosterManager::VaneTutDone() {
-    HideVaneBambooPanelTutorial();
-    SoundClicked();
-    if (preferences().getInt(kVaneTutorialKey) != 0) return;
-    markSeen(kVaneTutorialKey);
-    DataManager::Instance->AddVaneBamboo(1);
-    PlayerControlManager::Instance->RecheckVaneBamBoo();
-}
-
-void BoosterManager::ShowVaneBambooPanelBuy() {
-    openPanel(*VaneBambooBuy, "VaneBuyOn", VaneWatchBtn.get());
-}
-
-void BoosterManager::HideVaneBambooPanelBuy() {
-    closePanel(*VaneBambooBuy, "VaneBuyOff");
-}
-
-void BoosterManager::BuyVane() {
-    if (!buyBooster()) return;
-    DataManager::Instance->AddVaneBamboo(1);
-    HideVaneBambooPanelBuy();
-    PlayerControlManager::Instance->RecheckVaneBamBoo();
-}
-
-void BoosterManager::WatchVideoForVaneBamboo() {
-    watchVideo(isWatchVideoForVane, *VaneBambooBuy, "VaneBuyOff");
-}
-
-void BoosterManager::ShowVaneBambooPanelUpgrade() {
-    showLevel();
-    openPanel(*VaneUpgradeAnimator, "UpgradeOn");
-}
-
-void BoosterManager::HideVaneBambooPanelUpgrade() {
-    closePanel(*VaneUpgradeAnimator, "UpgradeOff");
-}
-
-void BoosterManager::UpgradeVane() {
-    lv = preferences().getInt(kLevelKey);
-    if (lv < 0 || lv >= kTopLevel || !charge(kUpgrades[lv].price)) return;
-    DataManager::Instance->AddTimeFlying(kUpgrades[lv].seconds);
-    preferences().setInt(kLevelKey, ++lv);
-    playSound(lv < kTopLevel ? &FXSound::Upgrade : &FXSound::UpgradeComplete);
-    showLevel();
 }
 
 void BoosterManager::ClickedMagnet() {
@@ -319,7 +237,7 @@ void BoosterManager::watchVideo(RunLong<bool>& request, Animator& panel, const c
 
 bool BoosterManager::charge(int price) {
     if (!CoinManager::CheckBuy(price)) {
-        showNotice(*NotiAnimator);
+        showNotice(*NotiAnimator, "Not enough coins");
         return false;
     }
     CoinManager::add(-price);
@@ -327,24 +245,15 @@ bool BoosterManager::charge(int price) {
     return true;
 }
 
+void BoosterManager::markSeen(std::string_view tutorial) {
+    preferences().setInt(tutorial, 1);
+    preferences().flush();
+}
+
 bool BoosterManager::buyBooster() {
     if (!charge(kBoosterPrice)) return false;
     SoundClicked();
     return true;
-}
-
-void BoosterManager::showLevel() {
-    if (lv < 0 || lv > kTopLevel) return;
-    LevelIMG->image = spriteLevel[lv];
-    if (lv < kTopLevel) {
-        lvtxt->text = tr(kUpgrades[lv].levelText);
-        PriceUpgardeTxt->text = formatThousands(kUpgrades[lv].price);
-    } else {
-        lvtxt->text = tr("LevelMaxNow");
-        PriceUpgardeTxt->text = tr("Fulled");
-        PriceUpgardeTxt->object().setLocalPosition({});
-        CoinIconIMG->setActive(false);
-    }
 }
 
 }  // namespace crumple

@@ -65,6 +65,9 @@ public:
     void BuyMagnet();
     void WatchVideoForMagnetBuy();
 
+    /// The highest level of the vane's upgrades.
+    static constexpr int kTopLevel = 4;
+
 private:
     void onCreated() override;
     void start() override { Instance = this; }
@@ -78,6 +81,8 @@ private:
     /// Takes the coins, or tells the player that they have too few.
     bool charge(int price);
     bool buyBooster();
+    static void markSeen(std::string_view tutorial);
+    void readLevel();
     void showLevel();
 
     Ref<Animator> FreeCoins, VaneTutorial, VaneBambooBuy, VaneUpgradeAnimator, MagnetTutorial, MagnetBuy;

@@ -10,12 +10,6 @@
 namespace crumple {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(kSpace) + 1);
-}
-
 /// Takes what comes before the next separator off the front of the text.
 std::string_view takeField(std::string_view& text, char separator) {
     const std::string_view field = text.substr(0, text.find(separator));

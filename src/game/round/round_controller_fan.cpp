@@ -47,7 +47,7 @@ void PlayerControlManager::ShowJoyTickBuyPanel() {
         Booster->setTrigger("BoosterOff");
         JoyStickAnimator->setTrigger("JoystickOn");
     } else {
-        showNotice(*NotiAnimator);
+        showNotice(*NotiAnimator, "Not enough coins");
     }
 }
 

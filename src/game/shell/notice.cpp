@@ -14,26 +14,17 @@ namespace {
 constexpr const char* kShow = "NotiShow";
 constexpr const char* kShowing = "NotificationShow";
 
-bool raise(Animator& toast, Sound sound) {
-    if (toast.inState(kShowing)) return false;
-    FXSound::THIS().play(sound);
-    toast.setTrigger(kShow);
-    return true;
-}
-
 }  // namespace
 
 void showNotice(Animator& toast, std::string_view text, Sound sound) {
-    if (!raise(toast, sound)) return;
+    if (toast.inState(kShowing)) return;
+    FXSound::THIS().play(sound);
+    toast.setTrigger(kShow);
     toast.object().findInChildren<Text>(Search::everything)->text = fmt::format("::::: {} :::::", text);
 }
 
 void showNotice(Animator& toast, std::string_view textKey) {
     showNotice(toast, tr(textKey), FXSound::THIS().LockMap[0]);
-}
-
-void showNotice(Animator& toast) {
-    raise(toast, FXSound::THIS().LockMap[0]);
 }
 
 std::string isNotice(const Ref<Animator>& toast) {

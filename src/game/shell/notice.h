@@ -15,8 +15,6 @@ class Animator;
 void showNotice(Animator& toast, std::string_view text, Sound sound);
 /// A translated text, with the sound of a refusal.
 void showNotice(Animator& toast, std::string_view textKey);
-/// The same for a toast that has one text of its own.
-void showNotice(Animator& toast);
 
 /// The rule for a field that refers to a toast.
 std::string isNotice(const Ref<Animator>& toast);

@@ -1,5 +1,7 @@
 #include "game/economy/house_advert.h"
 
+#include "engine/scene/schema.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/shared/round_state.h"
 #include "services/localization/localization.h"
 #include "services/preferences/preferences.h"
@@ -8,6 +10,16 @@
 
 namespace crumple {
 namespace {
+
+/// Stands for the colour picker, which draws over every canvas.
+class Overlay final : public ImmediateGui {
+public:
+    static void describe(Schema<Overlay>&) {}
+
+private:
+    void onGui() override {}
+};
+CRUMPLE_COMPONENT(Overlay);
 
 class HouseAdvertTest : public EngineTest {
 protected:
@@ -32,11 +44,14 @@ protected:
 
 TEST_F(HouseAdvertTest, HoldsTheGameUntilItFinishesIsSkippedOrIsCutShort) {
     gameTime().setScale(0.05f);
+    const auto& overlay = spawn("Overlay: {}").get<Overlay>();
     service.show(kRewardedVideo);
     watchFor(4.8f);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(gameTime().scale(), 0);
+    EXPECT_FALSE(overlay.enabled()) << "it would take touches meant for the advert";
     watchFor(0.4f);
+    EXPECT_TRUE(overlay.enabled());
 
     service.show(kRewardedVideo);
     findComponent<HouseAdvert>()->skip();

@@ -1,4 +1,6 @@
 #include "game/economy/player_data.h"
+
+#include "engine/graphics/screen.h"
 #include "game/economy/coin_wallet.h"
 #include "support/rules_test.h"
 
@@ -23,6 +25,17 @@ TEST_F(PlayerData, FirstRunDefaultsAreWrittenOnceAndCountersComeBack) {
     EXPECT_EQ(preferences().getInt("Sound"), 0);
     EXPECT_EQ(DataManager::Instance->TimeFlying, 6);
     EXPECT_EQ(DataManager::Instance->Magnet, 3);
+}
+
+TEST(ScreenRatio, IsKeptToHundredthsWithTiesToEven) {
+    struct Case {
+        Vec2 size;
+        float stored;
+    };
+    for (auto c : {Case{{1920, 1080}, 1.78f}, {{2340, 1080}, 2.17f}, {{1280, 800}, 1.6f}, {{1360, 640}, 2.12f}}) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(Screen(c.size).aspect(), c.stored);
+    }
 }
 
 TEST_F(PlayerData, TheBalanceStopsAtTheLargestInteger) {
