@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "game/round/score_tally.h"
@@ -49,7 +50,8 @@ private:
     }
 };
 
-/// For making trailers: put it in a scene, and it writes that many frames of each second to a folder.
+/// For making trailers: while the setting `record_frames` is on, it writes `frameRate` frames of each second of play to
+/// a folder. It lasts the whole run, so one recording spans every scene.
 class ExampleClass final : public Component {
 public:
     static void describe(Schema<ExampleClass>& schema) {
@@ -58,6 +60,9 @@ public:
     }
 
 private:
+    void onCreated() override {
+        if (claimForRun(instance, *this)) setEnabled(settings().recordFrames);
+    }
     void start() override { startRoutine(record()); }
 
     Routine record() {
@@ -69,6 +74,7 @@ private:
         }
     }
 
+    static inline Ref<ExampleClass> instance;
     std::string folder = "ScreenshotFolder";
     int frameRate = 25;
 };
