@@ -45,6 +45,7 @@ void ColorPicker::describe(Schema<ColorPicker>& schema) {
     schema.field("alphaGradient", &ColorPicker::alphaGradient).required();
     schema.field("Title", &ColorPicker::Title).required();
     schema.field("startPos", &ColorPicker::startPos);
+    schema.field("drawOrder", &ColorPicker::drawOrder);
     schema.field("receiver", &ColorPicker::receiver);
     schema.field("colorSetFunctionName", &ColorPicker::colorSetFunctionName);
     schema.field("colorGetFunctionName", &ColorPicker::colorGetFunctionName);
