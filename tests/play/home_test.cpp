@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "game/round/vehicle.h"
 #include "services/localization/localization.h"
 
@@ -55,6 +57,44 @@ TEST_F(Home, SharingARoundWritesItsPicture) {
     playRound();
     play("tap ShareScreenShot.ButtonShare\nwait 1");
     EXPECT_GT(std::filesystem::file_size(player.options.dataFolder + "/cache/shared img.png"), 1000u);
+}
+
+TEST_F(Home, TheLoadingFigureAndTheIntrosFlagWearThePlayersColour) {
+    play("until scene Home");
+    for (const auto& [key, value] : {std::pair{"ColorR", 200}, {"ColorG", 30}, {"ColorB", 90}})
+        preferences().setInt(key, value);
+    world().loadScene("Home");
+    play("wait 0.1\nuntil tappable StartManager.clickPlay");
+    const Color chosen = Color::fromBytes(200, 30, 90);
+    EXPECT_EQ(findByName("tinted")->get<Image>().color, chosen);
+    EXPECT_EQ(findByName("cloth")->get<Sprite>().color, chosen);
+}
+
+TEST_F(Home, TheLobbysRelayHoldsTheWorldStillUntilTheLobbyIsBack) {
+    play(
+        "until tappable StartManager.clickPlay\nwait 2\ntap CheckAppUpdate.ClickPVP\n"
+        "tap LobbyMainPanel.OnLoginButtonClicked\ntap GUIPvPManager.RefeshBtn\nuntil scene Refresh\nwait 0.2");
+    EXPECT_LT(gameTime().scale(), 0.01f);
+    play("until scene PvP\nwait 0.5");
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+struct Recording : GameTest {
+    Recording() : GameTest(AppOptions{.settings = {"record_frames=true"}}) {}
+
+    std::size_t frames() {
+        const std::filesystem::path folder = player.options.cacheFolder + "/ScreenshotFolder";
+        if (!std::filesystem::exists(folder)) return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+};
+
+TEST_F(Recording, WritesTwentyFiveFramesOfEachSecondAcrossScenes) {
+    play("until scene Home");
+    const std::size_t atHome = frames();
+    EXPECT_GT(atHome, 0u);
+    play("wait 2");
+    EXPECT_NEAR(static_cast<double>(frames() - atHome), 50, 2);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ private:
 };
 
 /// For making trailers: while the setting `record_frames` is on, it writes `frameRate` frames of each second of play to
-/// a folder. It lasts the whole run, so one recording spans every scene.
+/// a folder, inside the cache folder unless it is absolute. It lasts the whole run, so one recording spans every scene.
 class ExampleClass final : public Component {
 public:
     static void describe(Schema<ExampleClass>& schema) {
@@ -70,7 +70,8 @@ private:
             co_await endOfFrame();
             if (owed < 1) continue;
             owed -= 1;
-            saveScreenshot(fmt::format("{}/{:04} shot.png", folder, gameTime().frame()));
+            saveScreenshot(std::filesystem::path(platform().cacheFolder()) / folder /
+                           fmt::format("{:04} shot.png", gameTime().frame()));
         }
     }
 
