@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/shared/numbers.h"
 #include "game/shared/player_color.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/music_player.h"
@@ -34,6 +35,10 @@ Color pixelAt(const Bitmap& image, const GuiBox& box, Vec2 point) {
     const std::uint8_t* pixel = image.at(along((point.x - box.left) / box.width, image.width),
                                          along((point.y - box.top) / box.height, image.height));
     return Color::fromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(roundToInt(clamp01(channel) * 255));
 }
 
 }  // namespace
@@ -72,6 +77,11 @@ void ColorPicker::onGui() {
     picture(square, colorSpace);
     picture(strip, alphaGradient);
     react(square, strip);
+}
+
+GuiBox ColorPicker::besideSwatch(const GuiBox& square) const {
+    const float unit = sizeHidden / 40;
+    return {square.left + sizeCurr + 10 * unit, square.top + 30 * unit, 100 * unit, 140 * unit};
 }
 
 void ColorPicker::EnableCamera() {
@@ -116,9 +126,15 @@ void ColorPicker::react(const GuiBox& square, const GuiBox& strip) {
         mState = ESTATE::Hidding;
         return;
     }
-    if (square.contains(point)) TempColor = pixelAt(colors, square, point);
-    if (strip.contains(point)) TempColor.a = pixelAt(alphas, strip, point).r;
-    if (!inside) TempColor = SelectedColor;
+    if (square.contains(point)) {
+        TempColor = pixelAt(colors, square, point);
+    } else if (strip.contains(point)) {
+        TempColor.a = pixelAt(alphas, strip, point).r;
+    } else if (besideSwatch(square).contains(point)) {
+        TempColor = Color::fromBytes(toByte(TempColor.r), toByte(TempColor.g), toByte(TempColor.b), toByte(TempColor.a));
+    } else {
+        TempColor = SelectedColor;
+    }
     if (kind == up || (kind == drag && inside)) ApplyColor();
 }
 
