@@ -1,9 +1,12 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "game/round/vehicle.h"
+#include "game/shell/music_player.h"
+#include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 
 #include "support/game_test.h"
@@ -29,6 +32,12 @@ TEST_F(Home, KeepsTheSwitchesTheLookTheLanguageAndTheColourOverARestart) {
     EXPECT_EQ(play("pref Music\npref Sound\npref GetBGColor\npref GetShapeDeco\npref COIN"),
               "Music=0\nSound=0\nGetBGColor=1\nGetShapeDeco=2\nCOIN=500\n");
     EXPECT_EQ(play("pref ColorR\npref ColorG\npref ColorB"), colour);
+
+    enterRound();
+    play("until text FIGUR");
+    EXPECT_EQ(Camera::main()->background, Color::fromBytes(0xdf, 0xf3, 0xe3));
+    EXPECT_EQ(FXSound::THIS().fxSound->volume, 0);
+    EXPECT_EQ(Music::THIS().musicAudioSource->volume, 0);
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeQuitting) {

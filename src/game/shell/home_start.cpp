@@ -1,5 +1,4 @@
 #include "game/shell/home_start.h"
-#include "game/economy/advert_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
