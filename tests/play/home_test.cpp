@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "game/round/vehicle.h"
+#include "game/shell/home_start.h"
 #include "game/shell/music_player.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
@@ -38,6 +39,24 @@ TEST_F(Home, KeepsTheSwitchesTheLookTheLanguageAndTheColourOverARestart) {
     EXPECT_EQ(Camera::main()->background, Color::fromBytes(0xdf, 0xf3, 0xe3));
     EXPECT_EQ(FXSound::THIS().fxSound->volume, 0);
     EXPECT_EQ(Music::THIS().musicAudioSource->volume, 0);
+}
+
+TEST_F(Home, TheDecoratorReloadsTheScreenOnlyForANewLookOrALanguage) {
+    play("until tappable StartManager.clickPlay\nwait 1\ntap DecorateManager.DecoOn");
+    const Ref<StartManager> screen = StartManager::Instance;
+    play(
+        "tap DecorateOption.NextMusic\ntap DecorateOption.NextShape\ntap DecorateOption.PrevShape\n"
+        "tap DecorateManager.DecoOff\nwait 1");
+    EXPECT_EQ(StartManager::Instance, screen);
+    EXPECT_EQ(Music::THIS().musicAudioSource->clip, Music::THIS().music[4]);
+
+    play("tap DecorateManager.DecoOn\ntap DecorateOption.NextMusic");
+    EXPECT_THAT(play("ui"), testing::Not(testing::HasSubstr("tappable DecorateOption.NextMusic")));
+    EXPECT_EQ(play("pref MusicStyle"), "MusicStyle=2\n");
+    play(
+        "tap LanguageButton.choose(English)\ntap DecorateManager.DecoOff\nwait 1\nuntil tappable "
+        "StartManager.clickPlay");
+    EXPECT_NE(StartManager::Instance, screen);
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeQuitting) {

@@ -131,7 +131,8 @@ void ColorPicker::react(const GuiBox& square, const GuiBox& strip) {
     } else if (strip.contains(point)) {
         TempColor.a = pixelAt(alphas, strip, point).r;
     } else if (besideSwatch(square).contains(point)) {
-        TempColor = Color::fromBytes(toByte(TempColor.r), toByte(TempColor.g), toByte(TempColor.b), toByte(TempColor.a));
+        TempColor =
+            Color::fromBytes(toByte(TempColor.r), toByte(TempColor.g), toByte(TempColor.b), toByte(TempColor.a));
     } else {
         TempColor = SelectedColor;
     }
