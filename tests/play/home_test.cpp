@@ -1,7 +1,13 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "game/round/vehicle.h"
+#include "game/shell/home_start.h"
+#include "game/shell/music_player.h"
+#include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 
 #include "support/game_test.h"
@@ -27,6 +33,30 @@ TEST_F(Home, KeepsTheSwitchesTheLookTheLanguageAndTheColourOverARestart) {
     EXPECT_EQ(play("pref Music\npref Sound\npref GetBGColor\npref GetShapeDeco\npref COIN"),
               "Music=0\nSound=0\nGetBGColor=1\nGetShapeDeco=2\nCOIN=500\n");
     EXPECT_EQ(play("pref ColorR\npref ColorG\npref ColorB"), colour);
+
+    enterRound();
+    play("until text FIGUR");
+    EXPECT_EQ(Camera::main()->background, Color::fromBytes(0xdf, 0xf3, 0xe3));
+    EXPECT_EQ(FXSound::THIS().fxSound->volume, 0);
+    EXPECT_EQ(Music::THIS().musicAudioSource->volume, 0);
+}
+
+TEST_F(Home, TheDecoratorReloadsTheScreenOnlyForANewLookOrALanguage) {
+    play("until tappable StartManager.clickPlay\nwait 1\ntap DecorateManager.DecoOn");
+    const Ref<StartManager> screen = StartManager::Instance;
+    play(
+        "tap DecorateOption.NextMusic\ntap DecorateOption.NextShape\ntap DecorateOption.PrevShape\n"
+        "tap DecorateManager.DecoOff\nwait 1");
+    EXPECT_EQ(StartManager::Instance, screen);
+    EXPECT_EQ(Music::THIS().musicAudioSource->clip, Music::THIS().music[4]);
+
+    play("tap DecorateManager.DecoOn\ntap DecorateOption.NextMusic");
+    EXPECT_THAT(play("ui"), testing::Not(testing::HasSubstr("tappable DecorateOption.NextMusic")));
+    EXPECT_EQ(play("pref MusicStyle"), "MusicStyle=2\n");
+    play(
+        "tap LanguageButton.choose(English)\ntap DecorateManager.DecoOff\nwait 1\nuntil tappable "
+        "StartManager.clickPlay");
+    EXPECT_NE(StartManager::Instance, screen);
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
@@ -55,6 +85,44 @@ TEST_F(Home, SharingARoundWritesItsPicture) {
     playRound();
     play("tap ShareScreenShot.ButtonShare\nwait 1");
     EXPECT_GT(std::filesystem::file_size(player.options.dataFolder + "/cache/shared img.png"), 1000u);
+}
+
+TEST_F(Home, TheLoadingFigureAndTheIntrosFlagWearThePlayersColour) {
+    play("until scene Home");
+    for (const auto& [key, value] : {std::pair{"ColorR", 200}, {"ColorG", 30}, {"ColorB", 90}})
+        preferences().setInt(key, value);
+    world().loadScene("Home");
+    play("wait 0.1\nuntil tappable StartManager.clickPlay");
+    const Color chosen = Color::fromBytes(200, 30, 90);
+    EXPECT_EQ(findByName("tinted")->get<Image>().color, chosen);
+    EXPECT_EQ(findByName("cloth")->get<Sprite>().color, chosen);
+}
+
+TEST_F(Home, TheLobbysRelayHoldsTheWorldStillUntilTheLobbyIsBack) {
+    play(
+        "until tappable StartManager.clickPlay\nwait 2\ntap CheckAppUpdate.ClickPVP\n"
+        "tap LobbyMainPanel.OnLoginButtonClicked\ntap GUIPvPManager.RefeshBtn\nuntil scene Refresh\nwait 0.2");
+    EXPECT_LT(gameTime().scale(), 0.01f);
+    play("until scene PvP\nwait 0.5");
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+struct Recording : GameTest {
+    Recording() : GameTest(AppOptions{.settings = {"record_frames=true"}}) {}
+
+    std::size_t frames() {
+        const std::filesystem::path folder = player.options.cacheFolder + "/ScreenshotFolder";
+        if (!std::filesystem::exists(folder)) return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+};
+
+TEST_F(Recording, WritesTwentyFiveFramesOfEachSecondAcrossScenes) {
+    play("until scene Home");
+    const std::size_t atHome = frames();
+    EXPECT_GT(atHome, 0u);
+    play("wait 2");
+    EXPECT_NEAR(static_cast<double>(frames() - atHome), 50, 2);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ public:
     Vec2 screenToWorld(Vec2 pixel) const { return toScreen().undo(pixel); }
     Bounds view() const;
 
-    float size = 5;  ///< Half the height of the view, in world units.
+    float size = 5;   ///< Half the height of the view, in world units.
+    float width = 0;  ///< If set, the least width of the view: a narrower screen shows more above and below instead.
     Color background = kBlack;
 
 private:

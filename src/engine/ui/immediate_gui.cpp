@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
@@ -12,7 +13,6 @@
 namespace crumple {
 namespace {
 
-constexpr int kCanvasOrder = 10000;
 constexpr Color kButtonColor{0.25f, 0.25f, 0.25f};
 constexpr float kRadius = 6;
 constexpr float kMargin = 12;
@@ -92,7 +92,9 @@ void ImmediateGui::lateUpdate() {
 void ImmediateGui::takeEvent() {
     using enum GuiEvent::Kind;
     const auto fromTop = [](Vec2 point) { return Vec2{point.x, screen().size().y - point.y}; };
-    if (const Touch* touch = input().primaryTouch(); touch && !touch->cancelled) {
+    const Touch* touch = input().primaryTouch();
+    if (touch && touch->began) touchCovered_ = coveredAt(touch->start);
+    if (touch && !touch->cancelled && !touchCovered_) {
         if (touch->began) waitingEvents_.push_back({down, fromTop(touch->start)});
         if (touch->ended) waitingEvents_.push_back({up, fromTop(touch->position)});
         if (waitingEvents_.empty() && touch->delta() != Vec2{})
@@ -105,10 +107,16 @@ void ImmediateGui::takeEvent() {
     waitingEvents_.erase(waitingEvents_.begin());
 }
 
+bool ImmediateGui::coveredAt(Vec2 screenPoint) const {
+    const Object* hit = hitTest(screenPoint);
+    const Canvas* canvas = hit ? hit->findInParents<Canvas>() : nullptr;
+    return canvas && canvas->order > drawOrder;
+}
+
 ImmediateGui::Slot& ImmediateGui::next(Kind kind, const GuiBox& box) {
     if (!canvas_) {
         canvas_ = createObject("ImmediateGui");
-        canvas_->add<Canvas>().order = kCanvasOrder;
+        canvas_->add<Canvas>().order = drawOrder;
         slots_.clear();
         used_ = 0;
     }

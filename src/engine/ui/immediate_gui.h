@@ -29,10 +29,16 @@ struct GuiEvent {
     Vec2 position;
 };
 
-/// Base of a component that states what it shows afresh every frame, over all the canvases. Ordinary widgets stand in
-/// for its calls, matched by their order, so they look and are touched like any others.
+/// Base of a component that states what it shows afresh every frame, by default over all the canvases. Ordinary widgets
+/// stand in for its calls, matched by their order, so they look and are touched like any others: a touch that begins on
+/// a canvas drawn over them is not its to see.
 class ImmediateGui : public Component {
 protected:
+    static constexpr int kOverAll = 10000;
+
+    /// The order of the canvas that it draws on. Set it before the first call.
+    int drawOrder = kOverAll;
+
     /// Once a frame, after `update`, whether or not the frame is drawn.
     virtual void onGui() = 0;
 
@@ -62,6 +68,8 @@ private:
 
     void lateUpdate() final;
     void takeEvent();
+    /// Whether a canvas drawn over this one stops a touch there.
+    bool coveredAt(Vec2 screenPoint) const;
     /// The stand-in for the next call, put in its box.
     Slot& next(Kind kind, const GuiBox& box);
     void furnish(Kind kind, Object& object);
@@ -71,6 +79,7 @@ private:
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
     GuiEvent event_;
+    bool touchCovered_ = false;
     std::vector<GuiEvent> waitingEvents_;
 };
 

@@ -105,6 +105,7 @@ public:
     static void describe(Schema<SawPosition>& schema) {
         schema.field("Wall1", &SawPosition::Wall1).required();
         schema.field("ParIntro", &SawPosition::ParIntro).required();
+        schema.action("EnableCamera", &SawPosition::EnableCamera);
     }
 
 private:

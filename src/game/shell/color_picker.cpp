@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/shared/numbers.h"
 #include "game/shared/player_color.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/music_player.h"
@@ -36,6 +37,10 @@ Color pixelAt(const Bitmap& image, const GuiBox& box, Vec2 point) {
     return Color::fromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(roundToInt(clamp01(channel) * 255));
+}
+
 }  // namespace
 
 CRUMPLE_COMPONENT(ColorPicker);
@@ -45,6 +50,7 @@ void ColorPicker::describe(Schema<ColorPicker>& schema) {
     schema.field("alphaGradient", &ColorPicker::alphaGradient).required();
     schema.field("Title", &ColorPicker::Title).required();
     schema.field("startPos", &ColorPicker::startPos);
+    schema.field("drawOrder", &ColorPicker::drawOrder);
     schema.field("receiver", &ColorPicker::receiver);
     schema.field("colorSetFunctionName", &ColorPicker::colorSetFunctionName);
     schema.field("colorGetFunctionName", &ColorPicker::colorGetFunctionName);
@@ -71,6 +77,11 @@ void ColorPicker::onGui() {
     picture(square, colorSpace);
     picture(strip, alphaGradient);
     react(square, strip);
+}
+
+GuiBox ColorPicker::besideSwatch(const GuiBox& square) const {
+    const float unit = sizeHidden / 40;
+    return {square.left + sizeCurr + 10 * unit, square.top + 30 * unit, 100 * unit, 140 * unit};
 }
 
 void ColorPicker::EnableCamera() {
@@ -115,9 +126,16 @@ void ColorPicker::react(const GuiBox& square, const GuiBox& strip) {
         mState = ESTATE::Hidding;
         return;
     }
-    if (square.contains(point)) TempColor = pixelAt(colors, square, point);
-    if (strip.contains(point)) TempColor.a = pixelAt(alphas, strip, point).r;
-    if (!inside) TempColor = SelectedColor;
+    if (square.contains(point)) {
+        TempColor = pixelAt(colors, square, point);
+    } else if (strip.contains(point)) {
+        TempColor.a = pixelAt(alphas, strip, point).r;
+    } else if (besideSwatch(square).contains(point)) {
+        TempColor =
+            Color::fromBytes(toByte(TempColor.r), toByte(TempColor.g), toByte(TempColor.b), toByte(TempColor.a));
+    } else {
+        TempColor = SelectedColor;
+    }
     if (kind == up || (kind == drag && inside)) ApplyColor();
 }
 

@@ -30,6 +30,9 @@ private:
     void EnableCamera();
     void animate();
     void react(const GuiBox& square, const GuiBox& strip);
+    /// Where a finger keeps the colour that it last chose, rounded to whole bytes, rather than going back to the
+    /// selected one.
+    GuiBox besideSwatch(const GuiBox& square) const;
     void ApplyColor();
     Routine RestartBtnInteractable();
 

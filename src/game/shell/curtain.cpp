@@ -1,9 +1,9 @@
 #include "game/shell/curtain.h"
-#include "game/economy/achievements.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "game/economy/achievements.h"
 #include "game/shared/round_state.h"
 #include "game/shell/music_player.h"
 #include "game/shell/panel_animator.h"

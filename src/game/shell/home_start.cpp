@@ -1,5 +1,4 @@
 #include "game/shell/home_start.h"
-#include "game/economy/advert_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
@@ -12,6 +11,7 @@
 #include "game/shared/round_state.h"
 #include "game/shell/home_options.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/look.h"
 #include "game/shell/music_player.h"
 #include "game/shell/sound_bank.h"
 #include "services/adverts/adverts.h"
@@ -148,8 +148,9 @@ void StartManager::closeCurtain(const char* trigger) {
 
 Routine StartManager::StartMusic() {
     co_await realSeconds(kSecondsBeforeMusic);
-    if (const int style = preferences().getInt("MusicStyle"); style >= 0 && style < kMusicStyles)
-        Music::THIS().play(style);
+    // A style from a later version of the game keeps the song that is playing.
+    const int style = preferences().getInt(kMusicChoice);
+    style >= 0 && style < kMusicStyles ? Music::THIS().play(style) : Music::THIS().replay();
 }
 
 Routine StartManager::CheckBtnAds() {

@@ -22,6 +22,11 @@ void Music::start() {
 
 void Music::play(int index) {
     musicAudioSource->clip = music.at(index);
+    replay();
+}
+
+void Music::replay() {
+    musicAudioSource->stop();
     musicAudioSource->loop = true;
     musicAudioSource->play();
 }

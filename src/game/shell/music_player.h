@@ -16,6 +16,8 @@ public:
 
     /// Loops `music[index]` from its beginning.
     void play(int index);
+    /// Loops whatever it last played from its beginning.
+    void replay();
 
     Ref<AudioSource> musicAudioSource;
     /// The three styles are 0, 1 and 2 on the home screen, and 0, 4 and 6 in the decorator.

@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "game/round/score_tally.h"
@@ -49,7 +50,8 @@ private:
     }
 };
 
-/// For making trailers: put it in a scene, and it writes that many frames of each second to a folder.
+/// For making trailers: while the setting `record_frames` is on, it writes `frameRate` frames of each second of play to
+/// a folder, inside the cache folder unless it is absolute. It lasts the whole run, so one recording spans every scene.
 class ExampleClass final : public Component {
 public:
     static void describe(Schema<ExampleClass>& schema) {
@@ -58,6 +60,9 @@ public:
     }
 
 private:
+    void onCreated() override {
+        if (claimForRun(instance, *this)) setEnabled(settings().recordFrames);
+    }
     void start() override { startRoutine(record()); }
 
     Routine record() {
@@ -65,10 +70,12 @@ private:
             co_await endOfFrame();
             if (owed < 1) continue;
             owed -= 1;
-            saveScreenshot(fmt::format("{}/{:04} shot.png", folder, gameTime().frame()));
+            saveScreenshot(std::filesystem::path(platform().cacheFolder()) / folder /
+                           fmt::format("{:04} shot.png", gameTime().frame()));
         }
     }
 
+    static inline Ref<ExampleClass> instance;
     std::string folder = "ScreenshotFolder";
     int frameRate = 25;
 };

@@ -96,6 +96,7 @@ constexpr Setting kSettings[] = {
     {"probe_url", store<&Settings::probeUrl, webAddressOrNone>},
     {"store_url", store<&Settings::storeUrl, webAddressOrNone>},
     {"editor_tools", store<&Settings::editorTools, flag>},
+    {"record_frames", store<&Settings::recordFrames, flag>},
 };
 
 }  // namespace

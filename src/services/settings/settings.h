@@ -34,6 +34,7 @@ public:
     std::string probeUrl;
     std::string storeUrl;
     bool editorTools = false;
+    bool recordFrames = false;
     std::string socialGameId;
     std::string socialKey;
     std::array<std::string, 8> leaderboards;  ///< In the order of `Leaderboard`.

@@ -17,6 +17,8 @@ struct SamplePanel final : ImmediateGui {
         if (open) textField({690, 340, 100, 40}, name);
     }
 
+    void setDrawOrder(int order) { drawOrder = order; }
+
     bool open = true;
     std::string name = "map";
     std::vector<GuiEvent::Kind> events;
@@ -66,6 +68,24 @@ TEST_F(TypingTest, AnImmediatePanelTakesInputWithoutBeingDrawn) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Open"));
     panel.object().setActive(false);
     EXPECT_THAT(visibleWidgets(), testing::IsEmpty());
+}
+
+TEST_F(TypingTest, AnImmediatePanelIsBlindToTouchesThatACanvasOverItStops) {
+    auto& panel = spawn("SamplePanel: {}").get<SamplePanel>();
+    panel.setDrawOrder(5);
+    spawn("Canvas: {order: 1}\nchildren: [{Rect: {stretch: both, size: 0}, Image: {}}]");
+    runFrames();
+    tap({-100, 0});
+    runFrames();
+    EXPECT_FALSE(panel.open);
+
+    spawn("Canvas: {order: 9}\nchildren: [{Rect: {stretch: both, size: 0}, Image: {}}]");
+    panel.events.clear();
+    tap({-100, 0});
+    tap({300, 200});
+    runFrames();
+    EXPECT_FALSE(panel.open);
+    EXPECT_THAT(panel.events, testing::IsEmpty());
 }
 
 }  // namespace
