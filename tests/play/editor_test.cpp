@@ -69,8 +69,14 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_EQ(crate.findInChildren<Body>(Search::everything)->object().position(), placed);
 
     play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
+    drag({5, -1}, {9, 0});
+    // While drawing stays on, a second drag moves the same platform's second corner.
+    drag({9, 0}, {12, -2});
+    play("tap CustomItems.DisActiveDraw");
+    ASSERT_EQ(findComponents<DrawRectangle>().size(), 1u);
     const Object& platform = findComponent<DrawRectangle>()->object();
+    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f);
+    EXPECT_TRUE(platform.get<BoxCollider>().enabled());
     const Vec2 middle = platform.position();
     touch(middle);
     drag(middle + Vec2(1.8f, 0.2f), middle + Vec2(1.4f, 1.2f));
@@ -112,6 +118,36 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     openList();
     play("tap LoadPart.DeleteFileScene");
     EXPECT_TRUE(SavedMapFile::list().empty());
+}
+
+TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
+    buyAndEnter();
+    Object& crate = place(0);
+    const auto shows = [](const Object& piece, const char* handle) { return piece.findChild(handle)->activeSelf(); };
+    play("wait 1");
+    touch(crate.position());
+    play("wait 0.4");
+    EXPECT_FALSE(shows(crate, "border")) << "a second tap keeps the first one's schedule";
+
+    play("tap CustomItems.ReActiveDraw");
+    drag({5, -1}, {12, -2});
+    play("tap CustomItems.DisActiveDraw");
+    Object& platform = findComponent<DrawRectangle>()->object();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    play("wait 1");
+    touch(middle);
+    play("wait 0.4");
+    EXPECT_FALSE(shows(platform, "ring")) << "a tap while the ring shows changes nothing";
+
+    touch(middle);
+    play(fmt::format("drag {} {} {}", onScreen(middle + Vec2(1.8f, 0.3f)), onScreen(middle + Vec2(-0.3f, 1.8f)), 2.5));
+    EXPECT_TRUE(shows(platform, "ring") && shows(platform, "delete"));
+    EXPECT_NEAR(platform.rotation(), 90, 8);
+    play("wait 1.2");
+    EXPECT_TRUE(shows(platform, "ring"));
+    play("wait 0.5");
+    EXPECT_FALSE(shows(platform, "ring"));
 }
 
 TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
