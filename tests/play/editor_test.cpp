@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/editor/drawn_platform.h"
@@ -195,6 +196,39 @@ TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
         "tap LoadPart.DeleteFileScene\nuntil text 2/2\ntap CustomLevelMenu.Back\nuntil text 1/2");
     EXPECT_EQ(SavedMapFile::list().size(), 6u);
     EXPECT_TRUE(fs::exists(cut));
+}
+
+TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
+    player.options.settings = {"editor_tools=true"};
+    restart();
+    play("give isUnlockEditor 1\ntap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel");
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    const Vec2 saved(-5, 1.5f);
+    drag(place(0).position(), saved);
+    play("tap field\ntype TOOLS\nwait 0.1\ntap Save Game\nwait 0.1");
+    ASSERT_EQ(SavedMapFile::list().size(), 1u);
+    EXPECT_EQ(SavedMapFile::list()[0].name, "MAPTOOLS");
+    drag(saved, saved + Vec2(3, 0));
+    play("tap Load Game\nwait 0.1");
+    ASSERT_EQ(pieces(), 1u);
+    EXPECT_LT(distance(findComponent<SavedObject>()->object().position(), saved), 0.3f);
+
+    const float size = Camera::main()->size;
+    input().turnWheel(3, Vec2(screen().size()) / 2.0f);
+    play("wait 0.5");
+    EXPECT_LT(Camera::main()->size, size * 0.9f);
+
+    saveAs("");
+    play("until tappable PlayerControlManager.NextPose\nwait 3");
+    const Body& crate = *findComponent<SavedObject>()->object().findInChildren<Body>();
+    const Vec2 resting = crate.object().position();
+    touch(resting + Vec2(1, 0));
+    input().type(" ");
+    play("wait 0.5");
+    EXPECT_GT(distance(crate.object().position(), resting), 0.5f);
+
+    play("tap Menu\nuntil scene Home");
+    EXPECT_FALSE(BadLogic::isPlayCustomize);
 }
 
 TEST_F(Editor, DraggingTheBackgroundMovesTheView) {
