@@ -141,6 +141,7 @@ TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     play("wait 0.4");
     EXPECT_FALSE(shows(platform, "ring")) << "a tap while the ring shows changes nothing";
 
+    platform.setRotation(360 * 100);  // a player who has spun it round and round
     touch(middle);
     play(fmt::format("drag {} {} {}", onScreen(middle + Vec2(1.8f, 0.3f)), onScreen(middle + Vec2(-0.3f, 1.8f)), 2.5));
     EXPECT_TRUE(shows(platform, "ring") && shows(platform, "delete"));

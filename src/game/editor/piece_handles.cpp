@@ -1,5 +1,7 @@
 #include "game/editor/piece_handles.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/shapes.h"
@@ -108,7 +110,8 @@ void RotateScaleControl::RotationGestureUpdated() {
     switch (rotationGesture.state()) {
         case Gesture::State::began: break;
         case Gesture::State::executing:
-            object().setRotation(object().rotation() + rotationGesture.degrees());
+            // Kept within a turn, since a saved map holds no larger number.
+            object().setRotation(std::remainder(object().rotation() + rotationGesture.degrees(), 360.0f));
             isRotate = true;
             break;
         default:
