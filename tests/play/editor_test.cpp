@@ -152,7 +152,7 @@ TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     EXPECT_FALSE(shows(platform, "ring"));
 }
 
-TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
+TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillThenPlaysAgainAndAgainWithoutGrowing) {
     play("tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\nwait 1");
     EXPECT_EQ(preferences().getInt("isUnlockEditor"), 0);
     for (const std::string outcome : {"skipped", "failed"}) {
@@ -164,7 +164,8 @@ TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
         "1");
     const std::size_t items =
         content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>().size() - 1;
-    for (std::size_t item = 0; item < items; ++item) place(item).setPosition({8 + 3.5f * item, -4.0f - item});
+    // Along the floor, where the figure lands, so that every trap goes off.
+    for (std::size_t item = 0; item < items; ++item) place(item).setPosition({4 + 3.5f * item, -27.5f});
     play("wait 3");
     for (const Body* body : findComponents<Body>()) {
         EXPECT_FALSE(body->running() && body->object().findInParents<SavedObject>()) << body->object().name();
@@ -172,7 +173,15 @@ TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
     saveAs("");
     play("until tappable PlayerControlManager.NextPose\nwait 1");
     EXPECT_EQ(pieces(), items);
-    playRound();
+    std::size_t objects = 0;
+    for (int round = 0; round < 6; ++round) {
+        playRound();
+        play("tap GUIManager.ClickAgain\nuntil tappable PlayerControlManager.NextPose\nwait 5");
+        // The first round fills the traps' pools.
+        if (round == 0) objects = world().objectCount();
+        EXPECT_LE(world().objectCount(), objects) << round;
+        EXPECT_EQ(pieces(), items);
+    }
 }
 
 TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
