@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/editor/drawn_platform.h"
@@ -69,8 +70,14 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_EQ(crate.findInChildren<Body>(Search::everything)->object().position(), placed);
 
     play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
+    drag({5, -1}, {9, 0});
+    // While drawing stays on, a second drag moves the same platform's second corner.
+    drag({9, 0}, {12, -2});
+    play("tap CustomItems.DisActiveDraw");
+    ASSERT_EQ(findComponents<DrawRectangle>().size(), 1u);
     const Object& platform = findComponent<DrawRectangle>()->object();
+    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f);
+    EXPECT_TRUE(platform.get<BoxCollider>().enabled());
     const Vec2 middle = platform.position();
     touch(middle);
     drag(middle + Vec2(1.8f, 0.2f), middle + Vec2(1.4f, 1.2f));
@@ -114,7 +121,38 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_TRUE(SavedMapFile::list().empty());
 }
 
-TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
+TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
+    buyAndEnter();
+    Object& crate = place(0);
+    const auto shows = [](const Object& piece, const char* handle) { return piece.findChild(handle)->activeSelf(); };
+    play("wait 1");
+    touch(crate.position());
+    play("wait 0.4");
+    EXPECT_FALSE(shows(crate, "border")) << "a second tap keeps the first one's schedule";
+
+    play("tap CustomItems.ReActiveDraw");
+    drag({5, -1}, {12, -2});
+    play("tap CustomItems.DisActiveDraw");
+    Object& platform = findComponent<DrawRectangle>()->object();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    play("wait 1");
+    touch(middle);
+    play("wait 0.4");
+    EXPECT_FALSE(shows(platform, "ring")) << "a tap while the ring shows changes nothing";
+
+    platform.setRotation(360 * 100);  // a player who has spun it round and round
+    touch(middle);
+    play(fmt::format("drag {} {} {}", onScreen(middle + Vec2(1.8f, 0.3f)), onScreen(middle + Vec2(-0.3f, 1.8f)), 2.5));
+    EXPECT_TRUE(shows(platform, "ring") && shows(platform, "delete"));
+    EXPECT_NEAR(platform.rotation(), 90, 8);
+    play("wait 1.2");
+    EXPECT_TRUE(shows(platform, "ring"));
+    play("wait 0.5");
+    EXPECT_FALSE(shows(platform, "ring"));
+}
+
+TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillThenPlaysAgainAndAgainWithoutGrowing) {
     play("tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\nwait 1");
     EXPECT_EQ(preferences().getInt("isUnlockEditor"), 0);
     for (const std::string outcome : {"skipped", "failed"}) {
@@ -126,7 +164,8 @@ TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
         "1");
     const std::size_t items =
         content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>().size() - 1;
-    for (std::size_t item = 0; item < items; ++item) place(item).setPosition({8 + 3.5f * item, -4.0f - item});
+    // Along the floor, where the figure lands, so that every trap goes off.
+    for (std::size_t item = 0; item < items; ++item) place(item).setPosition({4 + 3.5f * item, -27.5f});
     play("wait 3");
     for (const Body* body : findComponents<Body>()) {
         EXPECT_FALSE(body->running() && body->object().findInParents<SavedObject>()) << body->object().name();
@@ -134,7 +173,15 @@ TEST_F(Editor, OpensForAVideoAndEveryItemHoldsStillAndThenPlays) {
     saveAs("");
     play("until tappable PlayerControlManager.NextPose\nwait 1");
     EXPECT_EQ(pieces(), items);
-    playRound();
+    std::size_t objects = 0;
+    for (int round = 0; round < 6; ++round) {
+        playRound();
+        play("tap GUIManager.ClickAgain\nuntil tappable PlayerControlManager.NextPose\nwait 5");
+        // The first round fills the traps' pools.
+        if (round == 0) objects = world().objectCount();
+        EXPECT_LE(world().objectCount(), objects) << round;
+        EXPECT_EQ(pieces(), items);
+    }
 }
 
 TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
@@ -159,6 +206,39 @@ TEST_F(Editor, SevenMapsPageAndBadFilesAreLeftOutAndAlone) {
         "tap LoadPart.DeleteFileScene\nuntil text 2/2\ntap CustomLevelMenu.Back\nuntil text 1/2");
     EXPECT_EQ(SavedMapFile::list().size(), 6u);
     EXPECT_TRUE(fs::exists(cut));
+}
+
+TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
+    player.options.settings = {"editor_tools=true"};
+    restart();
+    play("give isUnlockEditor 1\ntap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel");
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    const Vec2 saved(-5, 1.5f);
+    drag(place(0).position(), saved);
+    play("tap field\ntype TOOLS\nwait 0.1\ntap Save Game\nwait 0.1");
+    ASSERT_EQ(SavedMapFile::list().size(), 1u);
+    EXPECT_EQ(SavedMapFile::list()[0].name, "MAPTOOLS");
+    drag(saved, saved + Vec2(3, 0));
+    play("tap Load Game\nwait 0.1");
+    ASSERT_EQ(pieces(), 1u);
+    EXPECT_LT(distance(findComponent<SavedObject>()->object().position(), saved), 0.3f);
+
+    const float size = Camera::main()->size;
+    input().turnWheel(3, Vec2(screen().size()) / 2.0f);
+    play("wait 0.5");
+    EXPECT_LT(Camera::main()->size, size * 0.9f);
+
+    saveAs("");
+    play("until tappable PlayerControlManager.NextPose\nwait 3");
+    const Body& crate = *findComponent<SavedObject>()->object().findInChildren<Body>();
+    const Vec2 resting = crate.object().position();
+    touch(resting + Vec2(1, 0));
+    input().type(" ");
+    play("wait 0.5");
+    EXPECT_GT(distance(crate.object().position(), resting), 0.5f);
+
+    play("tap Menu\nuntil scene Home");
+    EXPECT_FALSE(BadLogic::isPlayCustomize);
 }
 
 TEST_F(Editor, DraggingTheBackgroundMovesTheView) {

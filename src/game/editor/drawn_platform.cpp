@@ -5,6 +5,7 @@
 #include "engine/graphics/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
+#include "game/editor/util_shape.h"
 #include "game/shared/round_state.h"
 
 namespace crumple {
@@ -31,7 +32,7 @@ void DrawRectangle::AddVertex(Vec2 vertex) {
 void DrawRectangle::UpdateShape(Vec2 newVertex) {
     if (!ShapeFinished()) return;
     _vertices.back() = newVertex;
-    object().setPosition((_vertices[0] + _vertices[1]) / 2.0f);
+    object().setPosition(UtilShape::Centroid(_vertices));
     resize(_vertices[1] - _vertices[0]);
 }
 
@@ -42,7 +43,7 @@ Routine DrawRectangle::SavePos() {
 }
 
 void DrawRectangle::resize(Vec2 size) {
-    object().get<BoxCollider>().size = colliderSize = glm::max(glm::abs(size), kLeastSide);
+    object().get<BoxCollider>().size = colliderSize = glm::max(UtilShape::Abs(size), kLeastSide);
     object().get<Shape>().setPoints(RectangleMesh(-colliderSize / 2.0f, colliderSize / 2.0f));
 }
 

@@ -19,6 +19,7 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.field("PanelEdit", &CustomizeGUI::PanelEdit).required().check(opensAndCloses);
     schema.field("PanelButtons", &CustomizeGUI::PanelButtons).required().check(opensAndCloses);
     schema.field("_managerSave", &CustomizeGUI::_managerSave).required();
+    schema.field("roundHud", &CustomizeGUI::roundHud).required();
     schema.action("ShowPanelBtns", &CustomizeGUI::ShowPanelBtns);
     schema.action("HidePanelBtns", &CustomizeGUI::HidePanelBtns);
     schema.action("ClickedItemPanel", &CustomizeGUI::ClickedItemPanel);
@@ -31,8 +32,13 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
 }
 
 void CustomizeGUI::ShowAllPanelCustomize() {
+    roundHud->setActive(false);
     ShowItemPanel();
     ShowPanelBtns();
+}
+
+void CustomizeGUI::showRound() {
+    roundHud->setActive(true);
 }
 
 void CustomizeGUI::resumeEditing() {

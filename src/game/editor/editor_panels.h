@@ -14,6 +14,8 @@ public:
     static inline Ref<CustomizeGUI> Instance;
 
     void ShowAllPanelCustomize();
+    /// Gives the screen to the round on the map.
+    void showRound();
     /// Back from `PlayCustomizeMap`, which has put every panel away.
     void resumeEditing();
 
@@ -36,6 +38,7 @@ private:
     Ref<Animator> PanelEdit;
     Ref<Animator> PanelButtons;
     Ref<CustomizeManager> _managerSave;
+    Ref<Object> roundHud;  ///< The round's pause button and score, which mean nothing while the map is edited.
 };
 
 }  // namespace crumple

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -18,7 +19,7 @@ public:
     static void describe(Schema<CustomItems>& schema);
     static inline Ref<CustomItems> Instance;
 
-    /// The item appears in the middle of the view.
+    /// The item appears as near the middle of the view as it can without touching anything.
     void CreateCustom(int num);
     /// Leaves the fingers to drawing mode.
     void ReActiveDraw() { enableTools(false); }
@@ -36,6 +37,7 @@ private:
     Ref<PanZoomCamera> _pancamera;
     Ref<CustomizeControlItems> _panObject;
     Ref<FollowCamera> followCamera;
+    Vec2 coveredByPanels;  ///< The parts of the view's width on its right, and of its height at its bottom.
 };
 
 }  // namespace crumple

@@ -64,6 +64,7 @@ void CustomizeManager::beginPlay() {
     MissionControl::Instance->PlayCustomize();
     Backgroundrand::Instance->ShowBG();
     CustomItems::Instance->ResetPlugin();
+    CustomizeGUI::Instance->showRound();
     GUIManager::Instance->LoadGameShowMission();
     PlayerControlManager::Instance->LoadGameShowPanel();
 }

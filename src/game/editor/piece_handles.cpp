@@ -1,5 +1,7 @@
 #include "game/editor/piece_handles.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/shapes.h"
@@ -52,9 +54,9 @@ bool RotateScaleControl::turnsAt(Vec2 pixel) const {
 }
 
 void RotateScaleControl::Tap_Updated_Panel() {
-    if (BadLogic::isPlayCustomize) return;
+    if (BadLogic::isPlayCustomize || (isBlock && RotateIcon->activeSelf())) return;
     showHandles(true);
-    restartRoutine(hideTimer, DisActiveRotateIcon());
+    if (!isRotate) startRoutine(DisActiveRotateIcon());
 }
 
 void RotateScaleControl::onCreated() {
@@ -104,13 +106,21 @@ void RotateScaleControl::lateUpdate() {
 }
 
 void RotateScaleControl::RotationGestureUpdated() {
-    isRotate = rotationGesture.active();
-    if (rotationGesture.state() == Gesture::State::executing)
-        object().setRotation(object().rotation() + rotationGesture.degrees());
-    if (!object().active()) return;
-    Tap_Updated_Panel();
-    DeleteIcon->setActive(!isRotate);
-    Arrows->setActive(!isRotate);
+    if (BadLogic::isPlayCustomize || !object().active()) return;
+    switch (rotationGesture.state()) {
+        case Gesture::State::began: break;
+        case Gesture::State::executing:
+            // Kept within a turn, since a saved map holds no larger number.
+            object().setRotation(std::remainder(object().rotation() + rotationGesture.degrees(), 360.0f));
+            isRotate = true;
+            break;
+        default:
+            isRotate = false;
+            startRoutine(DisActiveRotateIcon());
+            break;
+    }
+    DeleteIcon->setActive(!rotationGesture.active());
+    Arrows->setActive(!rotationGesture.active());
 }
 
 Routine RotateScaleControl::DisActiveRotateIcon() {
@@ -158,7 +168,6 @@ void BlockResize::describe(Schema<BlockResize>& schema) {
 
 void BlockResize::nudge(Vec2 direction) {
     object().setPosition(object().position() + object().get<BoxCollider>().bounds().size() / 2.0f * direction);
-    object().get<RotateScaleControl>().Tap_Updated_Panel();
 }
 
 }  // namespace crumple

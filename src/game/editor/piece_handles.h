@@ -15,7 +15,7 @@ public:
 
     /// Whether a finger at that point of the screen is on the handle that turns it.
     bool turnsAt(Vec2 pixel) const;
-    /// Shows the handles for a moment from now.
+    /// Shows the handles for a moment. A platform whose handles show already ignores it.
     void Tap_Updated_Panel();
     void showHandles(bool shown);
 
@@ -37,7 +37,6 @@ private:
     Ref<Object> Arrows;  ///< Its children point right, up, left and down.
 
     bool isRotate = false;
-    Ref<Task> hideTimer;
     TapGesture tap;
     RotateGesture rotationGesture;
 };

@@ -35,6 +35,7 @@ void CustomLevelMenu::describe(Schema<CustomLevelMenu>& schema) {
     schema.field("PointsToLoadPrefabs", &Self::PointsToLoadPrefabs).atLeast(1);
     schema.field("NextBack", &Self::NextBack).required();
     schema.field("_home", &Self::_home).required();
+    schema.field("priceTexts", &Self::priceTexts);
     schema.action("Next", &Self::Next);
     schema.action("Back", &Self::Back);
     schema.action("CreateNewLevel", &Self::CreateNewLevel);
@@ -60,6 +61,7 @@ void CustomLevelMenu::ResetPages() {
 }
 
 void CustomLevelMenu::start() {
+    for (const Ref<Text>& price : priceTexts) price->text = formatThousands(kPrice);
     showEditorButton();
     for (const Ref<Object>& slot : PointsToLoadPrefabs) {
         allLoadParts.emplace_back(instantiate(PrefabToLoad, {.parent = slot.get()}).get<LoadPart>());

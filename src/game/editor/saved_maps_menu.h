@@ -47,6 +47,7 @@ private:
     std::vector<Ref<Object>> PointsToLoadPrefabs;  ///< The places of a page's rows.
     std::array<Ref<Object>, 2> NextBack;           ///< The back arrow, then the next.
     Ref<HomeScripts> _home;
+    std::vector<Ref<Text>> priceTexts;  ///< Where the price is shown, so that it is written only here.
 
     int actualPage = 0;
     int totalPages = 0;
