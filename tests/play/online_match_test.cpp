@@ -253,6 +253,8 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     server.reset();
     multiplayer().send(Echo{});
     play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text No Internet Connection");
+    play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});
     logIn();
 }
