@@ -163,6 +163,7 @@ TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
         callOwnFigure("FinishResult");
         play("wait 5");
         EXPECT_EQ(CoinManager::coin, c.before) << "it settled without the other total";
+        EXPECT_FALSE(findTappable("GUIManagerPVP.ClickLobby")) << "the match could be left before it settled";
         publish(kTotalScore, total() + c.rivalsLead);
         EXPECT_EQ(settledCoins(), c.after);
 
