@@ -66,7 +66,7 @@ struct CreateRoom {
 
 struct JoinRoom {
     Profile profile;
-    std::string name;  ///< Empty for any listed room with a free place.
+    std::string name;
 
     auto fields() { return std::tie(profile, name); }
     bool valid() const { return isCleanName(name, kLongestRoomName); }

@@ -49,8 +49,7 @@ void RoomServer::handle(Client& client, const message::CreateRoom& request) {
 
 void RoomServer::handle(Client& client, const message::JoinRoom& request) {
     if (client.room) return send(client.peer, message::Refused{Refusal::notNow});
-    const auto hasPlace = [](const auto& entry) { return entry.second.listed() && !entry.second.refusal(); };
-    const auto entry = request.name.empty() ? std::ranges::find_if(rooms_, hasPlace) : rooms_.find(request.name);
+    const auto entry = rooms_.find(request.name);
     const auto refusal = entry == rooms_.end() ? Refusal::noSuchRoom : entry->second.refusal();
     if (refusal) return send(client.peer, message::Refused{*refusal});
     enter(client, entry->second, request.profile);

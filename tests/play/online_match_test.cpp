@@ -163,6 +163,7 @@ TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
         callOwnFigure("FinishResult");
         play("wait 5");
         EXPECT_EQ(CoinManager::coin, c.before) << "it settled without the other total";
+        EXPECT_FALSE(findTappable("GUIManagerPVP.ClickLobby")) << "the match could be left before it settled";
         publish(kTotalScore, total() + c.rivalsLead);
         EXPECT_EQ(settledCoins(), c.after);
 
@@ -253,6 +254,8 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     server.reset();
     multiplayer().send(Echo{});
     play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text No Internet Connection");
+    play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});
     logIn();
 }
@@ -333,6 +336,33 @@ TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {
     EXPECT_LT(distance(last, own().object().position()), 0.1f);
     EXPECT_LT(mirror->countTimeBone, own().countTimeBone * 3) << "being put in its place must not count as hits";
     EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(Online, TheOtherFigureLeapsFarOnlyAfterAPause) {
+    joinMatch();
+    const std::vector<Body*> bodies = PlayerMovementPVP::Instance->object().findAllInChildren<Body>(Search::everything);
+    Snapshot snapshot{.object = objectId(1, 1), .bodyCount = static_cast<int>(bodies.size())};
+    for (int i = 0; i < snapshot.bodyCount; ++i)
+        snapshot.bodies[i].pose = {bodies[i]->object().localPosition(), bodies[i]->object().localRotation()};
+    const Vec2 start = snapshot.bodies[0].pose.position;
+
+    // Two states at one place, after a pause, and how far the figure has gone once they have been played back.
+    const auto leapAfter = [&](float pause, float leap) {
+        play(fmt::format("wait {}", pause));
+        snapshot.bodies[0].pose.position = start + Vec2(leap, 0);
+        for (int i = 0; i < 2; ++i) {
+            snapshot.sentAt = gameTime().now(Pace::real);
+            rival.send(snapshot);
+            exchange();
+        }
+        play("wait 0.3");
+        return bodies[0]->object().localPosition().x - start.x;
+    };
+    EXPECT_NEAR(leapAfter(0, 0), 0, 0.01f);
+    EXPECT_NEAR(leapAfter(0, 9001), 0, 0.01f) << "a leap so soon is dropped";
+    EXPECT_NEAR(leapAfter(0, 9000), 9000, 0.01f) << "a step of just the limit is no leap";
+    EXPECT_NEAR(leapAfter(0, -1), 9000, 0.01f);
+    EXPECT_NEAR(leapAfter(0.3f, -1), -1, 0.01f) << "after a pause a leap is taken";
 }
 
 TEST_F(Online, EveryMapEndsAFlightInsideItAndScores) {

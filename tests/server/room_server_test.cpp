@@ -91,7 +91,7 @@ TEST_F(RoomServerTest, AGuestCannotActForTheMasterOrItsObjects) {
     EXPECT_THAT(master.snapshotsOf, testing::ElementsAre(objectId(2, 2)));
 
     guest.send(LeaveRoom{});
-    guest.send(JoinRoom{});
+    guest.send(JoinRoom{{}, "room"});
     guest.settle();
     EXPECT_EQ(guest.count<Joined>(), 2) << "the room is still open";
 }

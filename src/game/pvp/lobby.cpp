@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/pvp/lobby_rows.h"
 #include "game/pvp/match_state.h"
+#include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
@@ -32,6 +33,7 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.field("LoginPanel", &Self::LoginPanel).required();
     schema.field("PlayerNameInput", &Self::PlayerNameInput).required();
     schema.field("LoginLoadingImg", &Self::LoginLoadingImg).required();
+    schema.field("connectionToast", &Self::connectionToast).required().check(isNotice);
     schema.action("OnLoginButtonClicked", &Self::OnLoginButtonClicked);
 
     schema.field("CreateRoomPanel", &Self::CreateRoomPanel).required();
@@ -106,7 +108,7 @@ void LobbyMainPanel::onCreated() {
     service.connected.connect(*this, backToSelection);
     service.createRoomFailed.connect(*this, backToSelection);
     service.joinRoomFailed.connect(*this, backToSelection);
-    service.disconnected.connect(*this, [this](DisconnectCause) { onDisconnected(); });
+    service.disconnected.connect(*this, [this](DisconnectCause cause) { onDisconnected(cause); });
     service.roomListUpdated.connect(*this, [this](const std::vector<RoomInfo>& rooms) {
         UpdateCachedRoomList(rooms);
         UpdateRoomListView();
@@ -133,11 +135,14 @@ void LobbyMainPanel::stopWaiting() {
     CreateLoadingImg->setActive(false);
 }
 
-void LobbyMainPanel::onDisconnected() {
+void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
     cachedRoomList.clear();
     UpdateRoomListView();
     clearRoom();
     show(LoginPanel);
+    if (cause != DisconnectCause::requested)
+        showNotice(*connectionToast,
+                   cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }
 
 void LobbyMainPanel::UpdateCachedRoomList(const std::vector<RoomInfo>& rooms) {

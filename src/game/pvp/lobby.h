@@ -43,7 +43,7 @@ private:
     Routine ShowRefeshBtn();
     /// Whatever was asked of the server has been answered, one way or the other.
     void stopWaiting();
-    void onDisconnected();
+    void onDisconnected(DisconnectCause cause);
 
     void UpdateCachedRoomList(const std::vector<RoomInfo>& rooms);
     void UpdateRoomListView();
@@ -68,6 +68,7 @@ private:
 
     Ref<InputField> PlayerNameInput;
     Ref<Object> LoginLoadingImg;
+    Ref<Animator> connectionToast;  ///< Says why a connection failed or was lost.
     bool isClickLogin = false;
 
     Ref<InputField> RoomNameInputField;

@@ -88,10 +88,6 @@ void RoomClient::joinRoom(std::string_view name) {
     askForRoom(State::joining, request, !request.name.empty());
 }
 
-void RoomClient::joinRandomRoom() {
-    askForRoom(State::joining, message::JoinRoom{profile()}, true);
-}
-
 void RoomClient::askForRoom(State asking, ToServer request, bool wellFormed) {
     if (state_ != State::idle || !wellFormed) {
         inbox_.push_back(

@@ -59,7 +59,6 @@ public:
     /// The name is cut to `kLongestRoomName` characters.
     void createRoom(std::string_view name, int maxPlayers);
     void joinRoom(std::string_view name);
-    void joinRandomRoom();
     /// Nothing more is heard from the room, though `leftRoom` comes later. Also calls off a create or a join.
     void leaveRoom();
     bool inRoom() const { return state_ == State::inRoom; }

@@ -81,7 +81,7 @@ TEST_F(RoomClientTest, PlayersMeetSharePropertiesAndTheMasterRolePassesOn) {
 
     Visitor& bob = arrive("Bob");
     bob.setProperty(property::kSkin, 4);
-    bob.joinRandomRoom();
+    bob.joinRoom("room");
     waitFor([&] { return bob.inRoom(); });
     EXPECT_TRUE(bob.players()[0].is(property::kReady));
     EXPECT_EQ(bob.localPlayer().number, 1);
@@ -122,7 +122,7 @@ TEST_F(RoomClientTest, TheLobbyListsOpenRoomsInPagesAndRefusalsSayWhy) {
         cat.joinRoom(name);
         EXPECT_EQ(refusalOf(cat), why);
     }
-    second.joinRandomRoom();
+    second.joinRoom("first");
     EXPECT_EQ(refusalOf(second), Refusal::notNow);
 }
 
