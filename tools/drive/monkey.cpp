@@ -132,10 +132,10 @@ struct Census {
     }
 };
 
-/// Counts the objects a while after each scene has loaded. Only a leak makes more of the same kinds than last time.
+/// Counts the objects a while after a scene has loaded. Only a leak makes more of the same kinds than last time.
 class GrowthWatch {
 public:
-    GrowthWatch() : loads_(world().sceneLoaded.connect([this] { arrived_ = gameTime().now(Pace::real); })) {}
+    explicit GrowthWatch(std::uint64_t seed) : whim_(seed), loads_(world().sceneLoaded.connect([this] { arrive(); })) {}
     ~GrowthWatch() { world().sceneLoaded.disconnect(loads_); }
 
     /// Whether the hands should be kept still.
@@ -154,6 +154,16 @@ public:
     }
 
 private:
+    /// Half the time, since the hasty taps on a scene that is still opening find faults too.
+    void arrive() {
+        if (whim_.integer(0, 1)) {
+            arrived_ = gameTime().now(Pace::real);
+        } else {
+            arrived_.reset();
+        }
+    }
+
+    Random whim_;
     Signal<>::Id loads_;
     std::optional<double> arrived_;
     std::map<std::string, std::size_t> fewest_;
@@ -175,7 +185,7 @@ void failOnDebt() {
 
 void monkeyAround(TestPlayer& player, float seconds) {
     Monkey monkey(player);
-    GrowthWatch growth;
+    GrowthWatch growth(player.options.seed);
     player.ignoreQuitting(true);
     double lastTappable = now();
     for (const double end = now() + seconds; now() < end;) {
