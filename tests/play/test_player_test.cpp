@@ -25,10 +25,15 @@ public:
         schema.action("buy", &Booth::buy);
         schema.action("quit", &Booth::quit);
         schema.action("fail", &Booth::fail);
+        schema.action("reopen", &Booth::reopen);
     }
 
 private:
     void start() override {
+        // A leak that outlives the scene, for the monkey to find.
+        for (int litter = preferences().getInt("litter"); litter > 0; --litter) {
+            world().keepAcrossScenes(createObject("litter"));
+        }
         adverts().ended.connect(*this, [](std::string_view, AdvertResult result) {
             preferences().setInt("rewarded", result == AdvertResult::finished);
         });
@@ -46,6 +51,7 @@ private:
     }
     void quit() { platform().quit(); }
     void fail() { logError("the booth broke, as it was meant to"); }
+    void reopen() { world().loadScene("Launch"); }
 
     double pressedAt_ = 0;
 };
@@ -60,6 +66,7 @@ children:
   - {position: [0, 200], Rect: {}, Button: {onClick: Booth.buy}}
   - {position: [200, 200], Rect: {}, Button: {onClick: Booth.quit}}
   - {position: [400, 200], Rect: {}, Button: {onClick: Booth.fail}}
+  - {position: [-450, -200], Rect: {}, Button: {onClick: Booth.reopen}}
   - {name: curtain, position: [400, 200], Rect: {size: 150}, Image: {blocksTouches: true}}
   - {position: [0, -200], Rect: {size: [400, 100]}, Text: {text: "Roll up,\nroll up"}}
   - Rect: {size: [200, 100]}
@@ -151,11 +158,14 @@ TEST_F(TestPlayerTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_FALSE(showsText("backup"));
 }
 
-TEST_F(TestPlayerTest, TheMonkeyNeverQuitsAndComplainsOfADebtOrADeadEnd) {
-    play("monkey 200\ntap Booth.pick(20)\nuntil pref picked 20\nuntil pref owned 1");
+TEST_F(TestPlayerTest, TheMonkeyNeverQuitsAndComplainsOfADebtALeakOrADeadEnd) {
+    play("monkey 300\ntap Booth.pick(20)\nuntil pref picked 20\nuntil pref owned 1");
     preferences().setInt("COIN", -1);
     expectFailure("monkey 1", "COIN has fallen to -1");
     preferences().setInt("COIN", 0);
+    preferences().setInt("litter", 20);
+    expectFailure("monkey 300", "Launch has grown from");
+    preferences().setInt("litter", 0);
     findComponent<Booth>()->object().setActive(false);
     expectFailure("monkey 200", "nothing could be tapped for 120 s");
 }

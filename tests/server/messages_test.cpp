@@ -70,7 +70,7 @@ TEST(Messages, AMutatedMessageIsRefusedOrIsAnotherValidOne) {
         encode<ToGame>(PlayerEntered{1, 0, {"Ann", {{property::kScore, 5}}}}),
         {snapshot.bytes().begin(), snapshot.bytes().end()},
     };
-    Random chance(1);
+    Random chance = mutationChance();
     int accepted = 0;
     const auto check = [&]<class Message>(const std::optional<Message>& message) {
         accepted += message.has_value();

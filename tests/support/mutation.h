@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string_view>
 
 #include "engine/base/random.h"
@@ -7,6 +9,11 @@
 namespace crumple {
 
 constexpr int kMutatedInputs = 100'000;
+
+/// The same samples on every run, unless `--gtest_shuffle --gtest_random_seed=N` asks for others.
+inline Random mutationChance() {
+    return Random(1 + testing::UnitTest::GetInstance()->random_seed());
+}
 
 /// Damages a string or a vector of bytes in one to three places, as noise or a hostile hand might.
 template <class Input>

@@ -28,7 +28,7 @@ TEST(WebAnswers, AMutatedAnswerIsRefusedOrIsOneThatTheGameCanUse) {
     for (int rank = 1; rank <= kTopRows; ++rank) board.top.push_back({rank, rank + 20, 9000.0f / rank});
     const std::string samples[] = {"2026-03-09/17:05:00", "CRUMPLE/5000", board.encode()};
 
-    Random chance(1);
+    Random chance = mutationChance();
     int times = 0, offers = 0, boards = 0;
     for (int round = 0; round < kMutatedInputs; ++round) {
         const std::string text = mutated(chance.pick(samples), chance);

@@ -24,7 +24,7 @@ TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
     const std::string sound(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {});
 
     setLogLevel(LogLevel::error);
-    Random chance(1);
+    Random chance = mutationChance();
     int accepted = 0, pictures = 0;
     for (int round = 0; round < kMutatedInputs; ++round) {
         const std::string text = mutated(sound, chance);
