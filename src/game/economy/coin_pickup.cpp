@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "game/economy/coin_wallet.h"
+#include "game/hazards/coin_popup.h"
 #include "game/hazards/hit_effects.h"
 #include "game/round/round_gui.h"
 #include "game/shared/tags.h"
@@ -41,6 +42,7 @@ Routine CoinController::flyToCounter() {
     }
     CoinManager::add(kWorth);
     GUIManager::Instance->UpdateTextCoin();
+    if (EffectAddCoin::Instance) EffectAddCoin::Instance->showCoin(kWorth);
     object().setActive(false);
 }
 
