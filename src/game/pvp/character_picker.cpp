@@ -11,8 +11,8 @@ namespace crumple {
 namespace {
 
 constexpr std::array<std::string_view, kCharacterCount> kNames{
-    "STICK MAN",  "STICK ZOMBIE",  "STICK SWIMMER", "STICK STRONGMAN", "STICK BIRD",    "STICK DOCTOR",
-    "STICK WOLF", "STICK CAPTAIN", "STICK IRON",    "STICK ANT",       "STICK EYEBALL", "STICK CHEF"};
+    "STICK MAN",  "STICK ZOMBIE",  "STICK POOL", "STICK HULK", "STICK WINGS",  "STICK DOCTOR",
+    "STICK WOLF", "STICK CAPTAIN", "STICK IRON", "STICK ANT",  "STICK VISION", "STICK CHEF"};
 
 }  // namespace
 
