@@ -33,7 +33,7 @@ protected:
 
     void saveAs(const std::string& name) {
         play("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1");
-        if (!name.empty()) play("touch 0.5 0.32\ntype " + name);
+        if (!name.empty()) play("type " + name);
         play("tap CustomizeGUI.PlayCustomizeMap");
     }
 

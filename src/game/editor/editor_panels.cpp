@@ -82,6 +82,7 @@ void CustomizeGUI::ShowEditPanel() {
     PanelPlay->object().setActive(false);
     PanelEdit->setTrigger("On");
     PanelItem->setTrigger("Off");
+    _managerSave->askName();
 }
 
 void CustomizeGUI::PlayCustomizeMap() {
