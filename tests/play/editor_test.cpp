@@ -33,7 +33,7 @@ protected:
 
     void saveAs(const std::string& name) {
         play("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1");
-        if (!name.empty()) play("touch 0.5 0.32\ntype " + name);
+        if (!name.empty()) play("type " + name);
         play("tap CustomizeGUI.PlayCustomizeMap");
     }
 
@@ -227,6 +227,20 @@ TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
     input().turnWheel(3, Vec2(screen().size()) / 2.0f);
     play("wait 0.5");
     EXPECT_LT(Camera::main()->size, size * 0.9f);
+    // Two fingers that close zoom out again.
+    const float zoomed = Camera::main()->size;
+    const Vec2 middle = Vec2(screen().size()) / 2.0f;
+    input().touchDown(1, middle - Vec2(300, 0));
+    input().touchDown(2, middle + Vec2(300, 0));
+    for (int step = 1; step <= 10; ++step) {
+        play("wait 0.02");
+        input().touchMove(1, middle - Vec2(300 - 20 * step, 0));
+        input().touchMove(2, middle + Vec2(300 - 20 * step, 0));
+    }
+    input().touchUp(1, middle - Vec2(100, 0));
+    input().touchUp(2, middle + Vec2(100, 0));
+    play("wait 0.5");
+    EXPECT_GT(Camera::main()->size, zoomed * 1.5f);
 
     saveAs("");
     play("until tappable PlayerControlManager.NextPose\nwait 3");

@@ -27,7 +27,6 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.action("HidePlayPanel", &CustomizeGUI::HidePlayPanel);
     schema.action("ShowEditPanel", &CustomizeGUI::ShowEditPanel);
     schema.action("PlayCustomizeMap", &CustomizeGUI::PlayCustomizeMap);
-    schema.action("resumeEditing", &CustomizeGUI::resumeEditing);
     schema.action("PlaySound", &CustomizeGUI::PlaySound);
 }
 
@@ -82,6 +81,7 @@ void CustomizeGUI::ShowEditPanel() {
     PanelPlay->object().setActive(false);
     PanelEdit->setTrigger("On");
     PanelItem->setTrigger("Off");
+    _managerSave->askName();
 }
 
 void CustomizeGUI::PlayCustomizeMap() {

@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/widgets.h"
 #include "game/editor/editor_panels.h"
 #include "game/editor/item_placer.h"
 #include "game/editor/piece_handles.h"
@@ -28,6 +29,10 @@ void CustomizeManager::describe(Schema<CustomizeManager>& schema) {
     schema.field("CustomizeInputField", &CustomizeManager::CustomizeInputField);
     schema.field("selected", &CustomizeManager::selected).required();
     schema.action("SetNameLv", &CustomizeManager::SetNameLv);
+}
+
+void CustomizeManager::askName() {
+    if (CustomizeInputField) widgets().setFocus(CustomizeInputField.get());
 }
 
 void CustomizeManager::SetNameLv() {

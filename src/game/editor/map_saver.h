@@ -12,6 +12,8 @@ class CustomizeManager final : public Component {
 public:
     static void describe(Schema<CustomizeManager>& schema);
 
+    /// Puts the finger's typing into the name field.
+    void askName();
     void SetNameLv();
     /// If the map cannot be saved, the player is told and goes on editing.
     Routine SaveGame();
