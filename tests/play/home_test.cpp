@@ -117,12 +117,14 @@ struct Recording : GameTest {
     }
 };
 
-TEST_F(Recording, WritesTwentyFiveFramesOfEachSecondAcrossScenes) {
+TEST_F(Recording, WritesEveryFrameAcrossScenesAndCountsTwentyFiveToTheSecond) {
     play("until scene Home");
     const std::size_t atHome = frames();
+    const double before = gameTime().now(Pace::real);
     EXPECT_GT(atHome, 0u);
-    play("wait 2");
-    EXPECT_NEAR(static_cast<double>(frames() - atHome), 50, 2);
+    play("wait 1");
+    EXPECT_EQ(frames() - atHome, 60u);
+    EXPECT_NEAR(gameTime().now(Pace::real) - before, 60 / 25.0, 1e-3);
 }
 
 }  // namespace
