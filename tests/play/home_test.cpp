@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -57,6 +59,33 @@ TEST_F(Home, TheDecoratorReloadsTheScreenOnlyForANewLookOrALanguage) {
         "tap LanguageButton.choose(English)\ntap DecorateManager.DecoOff\nwait 1\nuntil tappable "
         "StartManager.clickPlay");
     EXPECT_NE(StartManager::Instance, screen);
+}
+
+TEST_F(Home, ThePickerStoresTheColourUnderTheFingerAndATouchOutsideCancels) {
+    const auto stored = [&] {
+        const std::string lines = play("pref ColorR\npref ColorG\npref ColorB");
+        std::array<int, 3> colour{};
+        std::sscanf(lines.c_str(), "ColorR=%d\nColorG=%d\nColorB=%d", &colour[0], &colour[1], &colour[2]);
+        return colour;
+    };
+    play("until tappable StartManager.clickPlay\nwait 1");
+    const Ref<StartManager> screen = StartManager::Instance;
+    const std::array<int, 3> before = stored();
+    play("touch 0.03 0.05\nwait 0.5\ntouch 0.9 0.9\nwait 0.5");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(StartManager::Instance, screen);
+
+    struct Case {
+        float y;
+        bool light;
+    };
+    for (const Case c : {Case{0.04f, true}, {0.765f, false}}) {
+        SCOPED_TRACE(c.y);
+        play(fmt::format(
+            "touch 0.03 0.05\nwait 0.5\ntouch 0.035 {}\nwait 1\nuntil tappable StartManager.clickPlay\nwait 1", c.y));
+        EXPECT_NE(StartManager::Instance, screen);
+        for (const int channel : stored()) EXPECT_EQ(channel > 128, c.light) << channel;
+    }
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
