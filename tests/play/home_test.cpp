@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -59,6 +61,33 @@ TEST_F(Home, TheDecoratorReloadsTheScreenOnlyForANewLookOrALanguage) {
     EXPECT_NE(StartManager::Instance, screen);
 }
 
+TEST_F(Home, ThePickerStoresTheColourUnderTheFingerAndATouchOutsideCancels) {
+    const auto stored = [&] {
+        const std::string lines = play("pref ColorR\npref ColorG\npref ColorB");
+        std::array<int, 3> colour{};
+        std::sscanf(lines.c_str(), "ColorR=%d\nColorG=%d\nColorB=%d", &colour[0], &colour[1], &colour[2]);
+        return colour;
+    };
+    play("until tappable StartManager.clickPlay\nwait 1");
+    const Ref<StartManager> screen = StartManager::Instance;
+    const std::array<int, 3> before = stored();
+    play("touch 0.03 0.05\nwait 0.5\ntouch 0.9 0.9\nwait 0.5");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(StartManager::Instance, screen);
+
+    struct Case {
+        float y;
+        bool light;
+    };
+    for (const Case c : {Case{0.04f, true}, {0.765f, false}}) {
+        SCOPED_TRACE(c.y);
+        play(fmt::format(
+            "touch 0.03 0.05\nwait 0.5\ntouch 0.035 {}\nwait 1\nuntil tappable StartManager.clickPlay\nwait 1", c.y));
+        EXPECT_NE(StartManager::Instance, screen);
+        for (const int channel : stored()) EXPECT_EQ(channel > 128, c.light) << channel;
+    }
+}
+
 TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
     play(
         "until tappable StartManager.clickPlay\nwait 1\nback\ntap HomeScripts.HideExitPanel\n"
@@ -117,12 +146,14 @@ struct Recording : GameTest {
     }
 };
 
-TEST_F(Recording, WritesTwentyFiveFramesOfEachSecondAcrossScenes) {
+TEST_F(Recording, WritesEveryFrameAcrossScenesAndCountsTwentyFiveToTheSecond) {
     play("until scene Home");
     const std::size_t atHome = frames();
+    const double before = gameTime().now(Pace::real);
     EXPECT_GT(atHome, 0u);
-    play("wait 2");
-    EXPECT_NEAR(static_cast<double>(frames() - atHome), 50, 2);
+    play("wait 1");
+    EXPECT_EQ(frames() - atHome, 60u);
+    EXPECT_NEAR(gameTime().now(Pace::real) - before, 60 / 25.0, 1e-3);
 }
 
 }  // namespace

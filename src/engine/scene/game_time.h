@@ -37,6 +37,12 @@ public:
     /// How far this frame lies between the last two physics steps, from 0 to 1.
     float stepProgress() const { return static_cast<float>(stepsOwed_); }
 
+    /// While it is above 0, each frame counts as 1 / `perSecond` seconds of real time, however long it really took, so
+    /// that a film made of every frame plays smoothly at that rate.
+    void setCaptureFrameRate(int perSecond) {
+        captureFrame_ = perSecond > 0 ? 1.0f / static_cast<float>(perSecond) : 0;
+    }
+
 private:
     friend class World;
 
@@ -44,6 +50,7 @@ private:
     static constexpr double kMostStepsInAFrame = 5;
 
     void beginFrame(float realSeconds) {
+        if (captureFrame_ > 0) realSeconds = captureFrame_;
         ++frame_;
         realDelta_ = realSeconds;
         delta_ = realSeconds * scale_;
@@ -61,6 +68,7 @@ private:
     float realDelta_ = 0;
     float scale_ = 1;
     float step_ = kNormalStep;
+    float captureFrame_ = 0;
     bool stepping_ = false;
 };
 

@@ -50,8 +50,9 @@ private:
     }
 };
 
-/// For making trailers: while the setting `record_frames` is on, it writes `frameRate` frames of each second of play to
-/// a folder, inside the cache folder unless it is absolute. It lasts the whole run, so one recording spans every scene.
+/// For making trailers: while the setting `record_frames` is on, it writes every frame to a folder, inside the cache
+/// folder unless it is absolute, and the game's clocks count `frameRate` frames to the second however long each takes
+/// to write. It lasts the whole run, so one recording spans every scene.
 class ExampleClass final : public Component {
 public:
     static void describe(Schema<ExampleClass>& schema) {
@@ -63,13 +64,17 @@ private:
     void onCreated() override {
         if (claimForRun(instance, *this)) setEnabled(settings().recordFrames);
     }
-    void start() override { startRoutine(record()); }
+    void start() override {
+        gameTime().setCaptureFrameRate(frameRate);
+        startRoutine(record());
+    }
+    void onDisabled() override {
+        if (instance.get() == this) gameTime().setCaptureFrameRate(0);
+    }
 
     Routine record() {
-        for (float owed = 1;; owed += gameTime().realDelta() * frameRate) {
+        for (;;) {
             co_await endOfFrame();
-            if (owed < 1) continue;
-            owed -= 1;
             saveScreenshot(std::filesystem::path(platform().cacheFolder()) / folder /
                            fmt::format("{:04} shot.png", gameTime().frame()));
         }
