@@ -215,12 +215,14 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
 
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     createRoom();
-    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text Waiting for an opponent");
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
     EXPECT_FALSE(multiplayer().localPlayer().is(kReady));
 
     rival.joinRoom("Ann'S ROOM");
     exchange();
-    play("tap PlayerListEntry.OnReadyButtonClicked\nwait 0.5");
+    // The news takes the place of the refusal, which is still showing.
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for your opponent to be ready... :::::");
+    play("wait 0.5");
     EXPECT_FALSE(findTappable("LobbyMainPanel.OnStartGameButtonClicked"));
     publish(kReady, true);
     play("until tappable LobbyMainPanel.OnStartGameButtonClicked");
@@ -254,7 +256,7 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     server.reset();
     multiplayer().send(Echo{});
     play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
-    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text No Internet Connection");
+    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection :::::");
     play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});
     logIn();

@@ -19,12 +19,16 @@ constexpr const char* kShowing = "NotificationShow";
 void showNotice(Animator& toast, std::string_view text, Sound sound) {
     if (toast.inState(kShowing)) return;
     FXSound::THIS().play(sound);
-    toast.setTrigger(kShow);
-    toast.object().findInChildren<Text>(Search::everything)->text = fmt::format("::::: {} :::::", text);
+    replaceNotice(toast, text);
 }
 
 void showNotice(Animator& toast, std::string_view textKey) {
     showNotice(toast, tr(textKey), FXSound::THIS().LockMap[0]);
+}
+
+void replaceNotice(Animator& toast, std::string_view text) {
+    toast.setTrigger(kShow);
+    toast.object().findInChildren<Text>(Search::everything)->text = fmt::format("::::: {} :::::", text);
 }
 
 std::string isNotice(const Ref<Animator>& toast) {
