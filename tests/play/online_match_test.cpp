@@ -1,7 +1,7 @@
 #include "engine/content/content.h"
+#include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
-#include "engine/graphics/shapes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"

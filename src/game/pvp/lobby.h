@@ -84,7 +84,7 @@ private:
     Template playerRow;
     Ref<Object> StartGameButton;
     Ref<Object> MoreBlack;  ///< Covers the screen as the match starts.
-    Ref<Animator> Notifi;  ///< The scene's toast, which also says why a connection failed or was lost.
+    Ref<Animator> Notifi;   ///< The scene's toast, which also says why a connection failed or was lost.
     std::map<int, Ref<PlayerListEntry>> playerListEntries;  ///< By actor number.
 };
 
