@@ -266,6 +266,7 @@ TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_FALSE(findTappable("LobbyMainPanel.OnStartGameButtonClicked"));
     publish(kReady, true);
     play("until tappable LobbyMainPanel.OnStartGameButtonClicked");
+    EXPECT_FALSE(showsText("Waiting for your opponent")) << "the news outlived its truth";
 
     rivalLeaves();
     multiplayer().setProperty(kStart, true);

@@ -20,7 +20,9 @@ void LobbyMainPanel::OnStartGameButtonClicked() {
 }
 
 void LobbyMainPanel::LocalPlayerPropertiesUpdated() {
-    StartGameButton->setActive(CheckPlayersReady());
+    const bool mayStart = CheckPlayersReady();
+    StartGameButton->setActive(mayStart);
+    if (mayStart) withdrawNotice(*Notifi, tr("WaitHostN"));
 }
 
 void LobbyMainPanel::notify(std::string_view key) {

@@ -18,6 +18,8 @@ void showNotice(Animator& toast, std::string_view text, Sound sound);
 void showNotice(Animator& toast, std::string_view textKey);
 /// Silently, at once, in place of whatever the toast still shows: for news that makes the last text stale.
 void replaceNotice(Animator& toast, std::string_view text);
+/// Takes that text away at once, if it is still showing, because it has stopped being true.
+void withdrawNotice(Animator& toast, std::string_view text);
 
 /// The rule for a field that refers to a toast.
 std::string isNotice(const Ref<Animator>& toast);
