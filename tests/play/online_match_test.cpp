@@ -1,12 +1,17 @@
 #include "engine/content/content.h"
+#include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
 #include "game/pvp/match_state.h"
+#include "game/pvp/name_tag.h"
 #include "game/pvp/online_menu.h"
+#include "game/shared/launch_marker.h"
 #include "protocol/snapshot.h"
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
@@ -30,9 +35,11 @@ struct WithServer {
 /// The game in the lobby with 1,000 coins, and a bare client of the same name to play the other side.
 class Online : protected WithServer, public GameTest {
 protected:
-    Online()
+    explicit Online(Vec2 screen = {1280, 720})
         : GameTest({.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
-                                 fmt::format("server.http_port={}", address.httpPort)}}) {}
+                                 fmt::format("server.http_port={}", address.httpPort)},
+                    .width = static_cast<int>(screen.x),
+                    .height = static_cast<int>(screen.y)}) {}
 
     void SetUp() override {
         play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\ntap CheckAppUpdate.ClickPVP");
@@ -138,7 +145,40 @@ protected:
         return sum;
     }
 
+    /// The master aims over the other figure, whose name tag must not hide any of the aim.
+    void expectTheMarkerClearOfTheOtherTag() {
+        hostMatch();
+        play("until tappable PlayerControlManagerPVP.OnStartPress");
+        const Vec2 opponent = Canvas::fromWorld(PlayerMovementPVP::Instance->object().position());
+        const auto tags = findComponents<Zorvane::PlayerUIName>();
+        ASSERT_EQ(tags.size(), 2u);
+        const auto nearer = [&](const auto* a, const auto* b) {
+            return std::abs(a->object().position().x - opponent.x) < std::abs(b->object().position().x - opponent.x);
+        };
+        const Rect& tag = std::ranges::min(tags, nearer)->object().get<Rect>();
+        Object& marker = findComponent<DirectionAddForce>()->object();
+        const auto onCanvas = [](Bounds world) {
+            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
+        };
+        // The arrow swings to and fro within a second.
+        for (int frame = 0; frame < 60; ++frame) {
+            player.runFrame();
+            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
+                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
+                EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
+            }
+            EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
+                << "the arrow's head, in frame " << frame;
+        }
+    }
+
     RoomClient rival{{[this] { return address; }, true}};
+};
+
+/// The same on the widest of the screens that the layout knows.
+class OnAWideScreen : public Online {
+protected:
+    OnAWideScreen() : Online({2340, 1080}) {}
 };
 
 TEST_F(Online, TheHigherTotalWinsAndTheCreatorWinsATie) {
@@ -215,15 +255,18 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
 
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     createRoom();
-    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text Waiting for an opponent");
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
     EXPECT_FALSE(multiplayer().localPlayer().is(kReady));
 
     rival.joinRoom("Ann'S ROOM");
     exchange();
-    play("tap PlayerListEntry.OnReadyButtonClicked\nwait 0.5");
+    // The news takes the place of the refusal, which is still showing.
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for your opponent to be ready... :::::");
+    play("wait 0.5");
     EXPECT_FALSE(findTappable("LobbyMainPanel.OnStartGameButtonClicked"));
     publish(kReady, true);
     play("until tappable LobbyMainPanel.OnStartGameButtonClicked");
+    EXPECT_FALSE(showsText("Waiting for your opponent")) << "the news outlived its truth";
 
     rivalLeaves();
     multiplayer().setProperty(kStart, true);
@@ -254,7 +297,7 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     server.reset();
     multiplayer().send(Echo{});
     play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
-    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text No Internet Connection");
+    play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection :::::");
     play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});
     logIn();
@@ -300,10 +343,20 @@ TEST_F(Online, TheEndPanelPaysItsVideoAndLeadsHome) {
     rivalLeaves();
     fly(0);
     const int settled = settledCoins();
+    EXPECT_THAT(whyNotTappable("PlayerControlManagerPVP.BackToLobby"), testing::HasSubstr("no usable widget"))
+        << "the way out of play still shows under the end panel";
     play("tap GUIManagerPVP.ClickDoubleCoin\nwait 6");
     EXPECT_THAT(CoinManager::coin - settled, testing::AllOf(testing::Ge(100), testing::Le(199)));
     play("tap GUIManagerPVP.ClickToMenu_Quit\nwait 2");
     EXPECT_EQ(world().sceneName(), "Home");
+}
+
+TEST_F(Online, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
+    expectTheMarkerClearOfTheOtherTag();
+}
+
+TEST_F(OnAWideScreen, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
+    expectTheMarkerClearOfTheOtherTag();
 }
 
 TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {

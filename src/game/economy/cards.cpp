@@ -90,9 +90,6 @@ bool ItemVehicleScript::_Start() {
 
 void CardPanel::describe(Schema<CardPanel>& schema) {
     schema.field("content", &CardPanel::content).required();
-    schema.check([](const CardPanel& panel) {
-        return std::ssize(panel.catalogue) < panel.content->childCount() ? "has more cards than catalogue entries" : "";
-    });
 }
 
 int CardPanel::CheckStatus() const {
@@ -103,12 +100,6 @@ int CardPanel::CheckStatus() const {
 
 void CardPanel::NowCheckingBack() {
     for (const auto& card : cards_) card->refreshLockMark();
-}
-
-void CardPanel::onCreated() {
-    for (int i = 0; i < content->childCount(); ++i) {
-        cards_.emplace_back(content->child(i).get<Card>())->SetInfo(catalogue[i]);
-    }
 }
 
 void MenuCardPanel::describe(Schema<MenuCardPanel>& schema) {
@@ -136,14 +127,14 @@ void MenuCardPanel::hide() {
 
 void CharacterSelectManager::describe(Schema<CharacterSelectManager>& schema) {
     schema.inherit<MenuCardPanel>();
-    schema.field("_Character", &CharacterSelectManager::catalogue);
+    catalogueField(schema, "_Character", &CharacterSelectManager::catalogue);
     schema.action("ShowCharacterSelect", &CharacterSelectManager::ShowCharacterSelect);
     schema.action("HideCharacterSelect", &CharacterSelectManager::HideCharacterSelect);
 }
 
 void VehicleSelectManager::describe(Schema<VehicleSelectManager>& schema) {
     schema.inherit<MenuCardPanel>();
-    schema.field("_Vehicle", &VehicleSelectManager::catalogue);
+    catalogueField(schema, "_Vehicle", &VehicleSelectManager::catalogue);
     schema.action("ShowVehicleSelect", &VehicleSelectManager::ShowVehicleSelect);
     schema.action("HideVehicleSelect", &VehicleSelectManager::HideVehicleSelect);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace crumple {
 
@@ -68,7 +69,7 @@ private:
     bool _Start() override;
 };
 
-/// Base of the panels of cards.
+/// Base of the panels of cards, which gives each card the entry at its own place in the panel's catalogue.
 class CardPanel : public Component {
 public:
     static void describe(Schema<CardPanel>& schema);
@@ -79,15 +80,39 @@ public:
     bool isUnlocked(int card) const { return cards_.at(card)->isUnlocked(); }
 
 protected:
-    std::vector<CatalogueItem> catalogue;
+    /// Declares a panel's catalogue, which needs an entry for each card.
+    template <class Panel, class Owner, class Item>
+    static void catalogueField(Schema<Panel>& schema, std::string_view name, std::vector<Item> Owner::*entries);
+    /// Hands each card its entry, through the `SetInfo` of its kind of card.
+    template <class CardType, class Item>
+    void fill(const std::vector<Item>& entries);
+
+    std::vector<CatalogueItem> catalogue;  ///< For a panel whose cards need no more than a picture and a price.
     Ref<Animator> anim;
 
 private:
-    void onCreated() override;
+    void onCreated() override { fill<Card>(catalogue); }
 
     Ref<Object> content;  ///< Its children are the cards.
     std::vector<Ref<Card>> cards_;
 };
+
+template <class Panel, class Owner, class Item>
+void CardPanel::catalogueField(Schema<Panel>& schema, std::string_view name, std::vector<Item> Owner::*entries) {
+    schema.field(name, entries);
+    schema.check([entries](const Panel& panel) {
+        return std::ssize(panel.*entries) < panel.content->childCount() ? "has more cards than catalogue entries" : "";
+    });
+}
+
+template <class CardType, class Item>
+void CardPanel::fill(const std::vector<Item>& entries) {
+    for (int i = 0; i < content->childCount(); ++i) {
+        CardType& card = content->child(i).get<CardType>();
+        card.SetInfo(entries[i]);
+        cards_.emplace_back(card);
+    }
+}
 
 /// A panel of cards that takes the place of the main buttons and the booster bar.
 class MenuCardPanel : public CardPanel {

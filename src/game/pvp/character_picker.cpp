@@ -42,17 +42,8 @@ void itemCharacterSriptsPVP::update() {
 }
 
 void CharacterSelectManagerPVP::describe(Schema<CharacterSelectManagerPVP>& schema) {
-    schema.field("content", &CharacterSelectManagerPVP::content).required();
-    schema.field("_Character", &CharacterSelectManagerPVP::_Character).atLeast(kCharacterCount);
-}
-
-void CharacterSelectManagerPVP::NowCheckingBack() {
-    for (const auto& card : itemCharacters) card->refreshLockMark();
-}
-
-void CharacterSelectManagerPVP::onCreated() {
-    for (int i = 0; i < kCharacterCount; ++i)
-        itemCharacters.emplace_back(content->child(i).get<itemCharacterSriptsPVP>())->SetInfo(_Character[i]);
+    schema.inherit<CardPanel>();
+    catalogueField(schema, "_Character", &CharacterSelectManagerPVP::_Character);
 }
 
 void CharacterManagerPVP::describe(Schema<CharacterManagerPVP>& schema) {

@@ -26,20 +26,15 @@ private:
 };
 
 /// The lobby's panel of character cards.
-class CharacterSelectManagerPVP final : public Component {
+class CharacterSelectManagerPVP final : public CardPanel {
 public:
     static void describe(Schema<CharacterSelectManagerPVP>& schema);
 
-    /// Refreshes the lock marks that are showing.
-    void NowCheckingBack();
-
 private:
-    void onCreated() override;
+    void onCreated() override { fill<itemCharacterSriptsPVP>(_Character); }
     void start() override { NowCheckingBack(); }
 
-    Ref<Object> content;  ///< The parent of the cards.
     std::vector<ITEM_CHARACTERPVP> _Character;
-    std::vector<Ref<itemCharacterSriptsPVP>> itemCharacters;
 };
 
 /// Stores the character that is picked in the lobby, which is the single-player one too.

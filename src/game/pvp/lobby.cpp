@@ -33,7 +33,6 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.field("LoginPanel", &Self::LoginPanel).required();
     schema.field("PlayerNameInput", &Self::PlayerNameInput).required();
     schema.field("LoginLoadingImg", &Self::LoginLoadingImg).required();
-    schema.field("connectionToast", &Self::connectionToast).required().check(isNotice);
     schema.action("OnLoginButtonClicked", &Self::OnLoginButtonClicked);
 
     schema.field("CreateRoomPanel", &Self::CreateRoomPanel).required();
@@ -52,8 +51,7 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.field("playerRow", &Self::playerRow).required();
     schema.field("StartGameButton", &Self::StartGameButton).required();
     schema.field("MoreBlack", &Self::MoreBlack).required();
-    schema.field("Notifi", &Self::Notifi).required().check(hasTriggers({"On"})).check(hasStates({"NotificationPvp"}));
-    schema.field("notificationText", &Self::notificationText).required();
+    schema.field("Notifi", &Self::Notifi).required().check(isNotice);
     schema.action("OnLeaveGameButtonClicked", &Self::OnLeaveGameButtonClicked);
     schema.action("OnStartGameButtonClicked", &Self::OnStartGameButtonClicked);
 }
@@ -141,8 +139,7 @@ void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
     clearRoom();
     show(LoginPanel);
     if (cause != DisconnectCause::requested)
-        showNotice(*connectionToast,
-                   cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
+        showNotice(*Notifi, cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }
 
 void LobbyMainPanel::UpdateCachedRoomList(const std::vector<RoomInfo>& rooms) {

@@ -32,9 +32,10 @@ public:
 
     /// Shows the start button exactly while the local player may start.
     void LocalPlayerPropertiesUpdated();
-    /// Shows the text of that key in the room's notification.
+    /// Shows the text of that key in the toast, in place of whatever it still shows.
     void notify(std::string_view key);
-    bool isNotifying() const;
+    /// The same for a refusal, with its sound, unless the toast is still showing.
+    void refuse(std::string_view key);
 
 private:
     void onCreated() override;
@@ -68,7 +69,6 @@ private:
 
     Ref<InputField> PlayerNameInput;
     Ref<Object> LoginLoadingImg;
-    Ref<Animator> connectionToast;  ///< Says why a connection failed or was lost.
     bool isClickLogin = false;
 
     Ref<InputField> RoomNameInputField;
@@ -84,8 +84,7 @@ private:
     Template playerRow;
     Ref<Object> StartGameButton;
     Ref<Object> MoreBlack;  ///< Covers the screen as the match starts.
-    Ref<Animator> Notifi;
-    Ref<Text> notificationText;
+    Ref<Animator> Notifi;   ///< The scene's toast, which also says why a connection failed or was lost.
     std::map<int, Ref<PlayerListEntry>> playerListEntries;  ///< By actor number.
 };
 

@@ -1,10 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
-#include "engine/ui/text.h"
 #include "game/pvp/lobby.h"
 #include "game/pvp/lobby_rows.h"
 #include "game/pvp/match_state.h"
 #include "game/shell/music_player.h"
+#include "game/shell/notice.h"
+#include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
 
@@ -19,16 +20,17 @@ void LobbyMainPanel::OnStartGameButtonClicked() {
 }
 
 void LobbyMainPanel::LocalPlayerPropertiesUpdated() {
-    StartGameButton->setActive(CheckPlayersReady());
+    const bool mayStart = CheckPlayersReady();
+    StartGameButton->setActive(mayStart);
+    if (mayStart) withdrawNotice(*Notifi, tr("WaitHostN"));
 }
 
 void LobbyMainPanel::notify(std::string_view key) {
-    notificationText->text = tr(key);
-    Notifi->setTrigger("On");
+    replaceNotice(*Notifi, tr(key));
 }
 
-bool LobbyMainPanel::isNotifying() const {
-    return Notifi->inState("NotificationPvp");
+void LobbyMainPanel::refuse(std::string_view key) {
+    showNotice(*Notifi, tr(key), FXSound::THIS().LockCharacter[0]);
 }
 
 void LobbyMainPanel::watchRoom() {

@@ -63,11 +63,7 @@ void PlayerListEntry::OnPlayerNumberingChanged() {
 void PlayerListEntry::OnReadyButtonClicked() {
     Multiplayer& room = multiplayer();
     LobbyMainPanel& lobby = *findComponent<LobbyMainPanel>();
-    if (room.players().size() != kPlayersInMatch) {
-        if (lobby.isNotifying()) return;
-        playSound(&FXSound::LockCharacter, 0);
-        return lobby.notify("WaitDefault");
-    }
+    if (room.players().size() != kPlayersInMatch) return lobby.refuse("WaitDefault");
     playClick();
     const bool isPlayerReady = !room.localPlayer().is(property::kReady);
     SetPlayerReady(isPlayerReady);

@@ -38,6 +38,7 @@ void GUIManagerPVP::describe(Schema<GUIManagerPVP>& schema) {
     schema.field("PlayerOverviewParent", &Self::PlayerOverviewParent).required();
     schema.field("PlayerNameParent", &Self::PlayerNameParent).required();
     schema.field("CameraButton", &Self::CameraButton).required();
+    schema.field("leaveButton", &Self::leaveButton).required();
     schema.field("MoreBlack", &Self::MoreBlack).required().check(hasTriggers({"Finish"}));
     schema.field("spr", &Self::spr).required();
     schema.field("panelChild", &Self::panelChild).required();
@@ -79,7 +80,8 @@ void GUIManagerPVP::OnEndGame() {
     BadLogic::pause = true;
     gameTime().setScaleAndStep(1);
 
-    for (const Ref<Object>& hidden : {PlayerOverviewParent, PlayerNameParent, CameraButton}) hidden->setActive(false);
+    for (const Ref<Object>& hidden : {PlayerOverviewParent, PlayerNameParent, CameraButton, leaveButton})
+        hidden->setActive(false);
     for (Object* row : ResultPanel->children()) row->setActive(true);
     spr->setActive(true);
     FinishPanel->setActive(true);

@@ -47,6 +47,7 @@ private:
     Ref<Object> PlayerOverviewParent;
     Ref<Object> PlayerNameParent;
     Ref<Object> CameraButton;
+    Ref<Object> leaveButton;  ///< The way out in play, which the end panel's own ways out replace.
 
     Ref<Animator> MoreBlack;
     Ref<Object> spr;         ///< The banner behind the title.

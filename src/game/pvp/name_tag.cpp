@@ -52,8 +52,7 @@ void PlayerUIName::lateUpdate() {
     if (!target) return object().destroy();
     const Camera& camera = *Camera::main();
     _canvasGroup->alpha = camera.view().overlaps(targetRenderer->bounds()) ? 1 : 0;
-    const Vec2 pixel = camera.worldToScreen(target->object().position() + kAboveHips);
-    object().setPosition(Canvas::fromScreen(pixel + screenOffset));
+    object().setPosition(Canvas::fromWorld(target->object().position() + kAboveHips) + screenOffset);
 }
 
 }  // namespace crumple::Zorvane

@@ -34,7 +34,7 @@ private:
     void onCreated() override;
     void lateUpdate() override;
 
-    Vec2 screenOffset{0, 30};  ///< In pixels.
+    Vec2 screenOffset{0, 30};  ///< In the canvas's units, so that it keeps its place on any screen.
     Ref<Text> playerNameText;
     Ref<CanvasGroup> _canvasGroup;
     Ref<PlayerManagerName> target;

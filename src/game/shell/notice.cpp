@@ -14,17 +14,33 @@ namespace {
 constexpr const char* kShow = "NotiShow";
 constexpr const char* kShowing = "NotificationShow";
 
+Text& label(Animator& toast) {
+    return *toast.object().findInChildren<Text>(Search::everything);
+}
+
+std::string framed(std::string_view text) {
+    return fmt::format("::::: {} :::::", text);
+}
+
 }  // namespace
 
 void showNotice(Animator& toast, std::string_view text, Sound sound) {
     if (toast.inState(kShowing)) return;
     FXSound::THIS().play(sound);
-    toast.setTrigger(kShow);
-    toast.object().findInChildren<Text>(Search::everything)->text = fmt::format("::::: {} :::::", text);
+    replaceNotice(toast, text);
 }
 
 void showNotice(Animator& toast, std::string_view textKey) {
     showNotice(toast, tr(textKey), FXSound::THIS().LockMap[0]);
+}
+
+void replaceNotice(Animator& toast, std::string_view text) {
+    toast.setTrigger(kShow);
+    label(toast).text = framed(text);
+}
+
+void withdrawNotice(Animator& toast, std::string_view text) {
+    if (toast.inState(kShowing) && label(toast).text == framed(text)) toast.rebind();
 }
 
 std::string isNotice(const Ref<Animator>& toast) {

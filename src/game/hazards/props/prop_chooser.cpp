@@ -46,7 +46,7 @@ bool itemPropsScripts::_Start() {
 void PropsSelectManager::describe(Schema<PropsSelectManager>& schema) {
     using Self = PropsSelectManager;
     schema.inherit<CardPanel>();
-    schema.field("_Props", &Self::catalogue);
+    catalogueField(schema, "_Props", &Self::catalogue);
     schema.field("anim", &Self::anim).required().check(hasTriggers({"PropShow", "PropHide"}));
     schema.field("Done", &Self::Done).required().check(hasTriggers({"replay", "done"}));
     schema.action("HidePropsSelect", &Self::HidePropsSelect);
