@@ -1,7 +1,7 @@
 #include "engine/graphics/camera.h"
-#include "game/economy/player_data.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "game/economy/player_data.h"
 #include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
@@ -170,9 +170,7 @@ TEST_P(RoundLayout, TheMissionBannerNeverCoversTheScore) {
 INSTANTIATE_TEST_SUITE_P(, RoundLayout,
                          testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768},
                                          std::pair{1280, 800}),
-                         [](const auto& size) {
-                             return fmt::format("{}x{}", size.param.first, size.param.second);
-                         });
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 }  // namespace
 }  // namespace crumple
