@@ -22,6 +22,21 @@ namespace fs = std::filesystem;
 
 class Editor : public GameTest {
 protected:
+    /// The mean of a part of a screenshot, from 0 to 255, the part given in pixels of the screen from its top left.
+    static float brightness(const Bitmap& picture, Bounds onScreen) {
+        const float scale = static_cast<float>(picture.width) / screen().size().x;
+        float sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(onScreen.min.y * scale); y < static_cast<int>(onScreen.max.y * scale); ++y) {
+            for (int x = static_cast<int>(onScreen.min.x * scale); x < static_cast<int>(onScreen.max.x * scale); ++x) {
+                const std::uint8_t* pixel = picture.at(x, y);
+                sum += (pixel[0] + pixel[1] + pixel[2]) / 3.0f;
+                ++count;
+            }
+        }
+        return sum / static_cast<float>(count);
+    }
+
     void buyAndEnter() {
         play(
             "give _fistho 1\ngive COIN 100700\ntap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel\n"
@@ -100,7 +115,9 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     restart();
     openList();
     play("until text ../Карта");
-    EXPECT_TRUE(SavedMapFile::list().at(0).statistics->screenshot());
+    const std::optional<Bitmap> picture = SavedMapFile::list().at(0).statistics->screenshot();
+    ASSERT_TRUE(picture);
+    EXPECT_GT(brightness(*picture, Bounds{{1090, 30}, {1240, 70}}), 150) << "the coins are not of the map";
     play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
     const Object& loaded = findComponent<DrawRectangle>()->object();
     EXPECT_NEAR(loaded.rotation(), turned, 0.01f);

@@ -1,5 +1,8 @@
 #include "engine/graphics/camera.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/economy/player_data.h"
+#include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
@@ -117,6 +120,57 @@ TEST_F(RoundScreen, TheMagnetDrawsInACoinThatWouldBeMissedAndLeavesTheAirTimeAlo
     EXPECT_GT(airTimes[0], 0.5f);
     EXPECT_NEAR(airTimes[1], airTimes[0], 0.05f);
 }
+
+}  // namespace
+}  // namespace crumple
+
+namespace crumple {
+namespace {
+
+/// A round on a screen of one of the shapes that the layout has to serve.
+class RoundLayout : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    RoundLayout() : GameTest(AppOptions{.width = GetParam().first, .height = GetParam().second}) {}
+
+    static Bounds placed(const Object& object) { return object.get<Rect>().placedBounds(); }
+};
+
+TEST_P(RoundLayout, TheMissionBannerNeverCoversTheScore) {
+    enterRound();
+    const Object& score = *findByName("hud")->findChild("running/scores/score");
+    const Object& banner = *findComponent<MissionManager>()->object().findChild("card");
+    int framesShown = 0;
+    const auto clear = [&] {
+        if (!banner.active()) return true;
+        ++framesShown;
+        return !placed(banner).overlaps(placed(score));
+    };
+    const auto watch = [&] {
+        framesShown = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            ASSERT_TRUE(clear()) << "frame " << frame;
+            play("wait 0.016");
+        }
+        EXPECT_GT(framesShown, 0);
+    };
+    {
+        SCOPED_TRACE("a launch while the banner is up");
+        runUntil([&] { return banner.active(); });
+        play("hold PlayerControlManager.OnStartPress 0.3");
+        watch();
+    }
+    {
+        SCOPED_TRACE("the next round");
+        runUntil([] { return !BadLogic::playing; });
+        play("until tappable GUIManager.ClickAgain\ntap GUIManager.ClickAgain");
+        watch();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundLayout,
+                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768},
+                                         std::pair{1280, 800}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 }  // namespace
 }  // namespace crumple

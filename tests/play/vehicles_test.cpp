@@ -1,7 +1,9 @@
 #include <array>
 
+#include "engine/graphics/picture.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/image.h"
 #include "game/hazards/fixed_pool.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
@@ -102,6 +104,23 @@ TEST_F(Vehicles, AResetLeavesNothingOfTheVehicleBehind) {
     round.__OnClickEject();
     round.OutVehicle();
     round.ChangeCameranow();
+}
+
+}  // namespace
+}  // namespace crumple
+
+namespace crumple {
+namespace {
+
+TEST_F(Vehicles, TheVehicleButtonShowsWhatTheNextRoundRides) {
+    enterRound();
+    const Image& icon = findComponent<VehicleButtonIcon>()->object().get<Image>();
+    const Picture onFoot = icon.image;
+    EXPECT_EQ(onFoot, Picture("icons/cart"));
+    play("tap VehicleSelectManager.ShowVehicleSelect\nwait 1\ntap VehiclesManager.ChangeVehicle6\nwait 0.7");
+    EXPECT_EQ(icon.image, Picture("vehicles/cards/kart"));
+    play("tap VehicleSelectManager.ShowVehicleSelect\nwait 1\ntap ItemVehicleScript.SelectVehicle00\nwait 0.7");
+    EXPECT_EQ(icon.image, onFoot);
 }
 
 }  // namespace

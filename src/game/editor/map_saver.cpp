@@ -28,6 +28,7 @@ CRUMPLE_COMPONENT(CustomizeManager);
 void CustomizeManager::describe(Schema<CustomizeManager>& schema) {
     schema.field("CustomizeInputField", &CustomizeManager::CustomizeInputField);
     schema.field("selected", &CustomizeManager::selected).required();
+    schema.field("hiddenFromPicture", &CustomizeManager::hiddenFromPicture);
     schema.action("SetNameLv", &CustomizeManager::SetNameLv);
 }
 
@@ -42,9 +43,19 @@ void CustomizeManager::SetNameLv() {
 
 Routine CustomizeManager::SaveGame() {
     for (RotateScaleControl* piece : findComponents<RotateScaleControl>()) piece->showHandles(false);
+    std::vector<Ref<Object>> hidden;
+    for (const Ref<Object>& object : hiddenFromPicture) {
+        if (!object->activeSelf()) continue;
+        object->setActive(false);
+        hidden.push_back(object);
+    }
     // By then the panels have left the screenshot, and the last platform is solid.
     co_await realSeconds(kSecondsBeforePlay);
-    if (selected->save()) {
+    const bool saved = selected->save();
+    for (const Ref<Object>& object : hidden) {
+        if (object) object->setActive(true);
+    }
+    if (saved) {
         beginPlay();
     } else {
         Toast::show(tr("MapNotSaved"));

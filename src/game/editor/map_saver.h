@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace crumple {
@@ -26,6 +28,7 @@ private:
 
     Ref<InputField> CustomizeInputField;
     Ref<SceneSaveStore> selected;
+    std::vector<Ref<Object>> hiddenFromPicture;  ///< What is not of the map, such as the round's buttons and counters.
 };
 
 }  // namespace crumple

@@ -1,6 +1,7 @@
 #include "game/round/vehicle_choice.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/image.h"
 #include "game/hazards/fixed_pool.h"
 #include "game/round/round_controller.h"
 #include "services/preferences/preferences.h"
@@ -14,6 +15,7 @@ constexpr std::string_view kVehicleKey = "isVehicleNo";
 
 CRUMPLE_COMPONENT(VehiclesManager);
 CRUMPLE_COMPONENT(VehiclesObjectPoolManager);
+CRUMPLE_COMPONENT(VehicleButtonIcon);
 
 int selectedVehicle() {
     const int stored = preferences().getInt(kVehicleKey);
@@ -42,6 +44,26 @@ void VehiclesManager::changeVehicle(int vehicle) {
 
 void VehiclesManager::onCreated() {
     preferences().setInt(kVehicleKey, 0);
+}
+
+void VehicleButtonIcon::describe(Schema<VehicleButtonIcon>& schema) {
+    schema.field("vehicles", &VehicleButtonIcon::vehicles).atLeast(kVehicleCount);
+    schema.check([](const VehicleButtonIcon& self) { return self.object().find<Image>() ? "" : "needs an Image"; });
+}
+
+void VehicleButtonIcon::onCreated() {
+    image_ = object().get<Image>();
+    onFoot_ = image_->image;
+    onFootColor_ = image_->color;
+}
+
+void VehicleButtonIcon::update() {
+    const PlayerControlManager* round = PlayerControlManager::Instance.get();
+    const int wanted = round && round->isVehicles ? selectedVehicle() : -1;
+    if (wanted == shown_) return;
+    shown_ = wanted;
+    image_->image = wanted < 0 ? onFoot_ : vehicles[wanted];
+    image_->color = wanted < 0 ? onFootColor_ : kWhite;  // The cards carry their own colours.
 }
 
 void VehiclesObjectPoolManager::describe(Schema<VehiclesObjectPoolManager>& schema) {

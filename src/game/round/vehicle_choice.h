@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 
 namespace crumple {
 
 class CreateObjectPooling;
+class Image;
 
 constexpr int kVehicleCount = 11;
 
@@ -28,6 +31,24 @@ private:
     void change() {
         changeVehicle(vehicle);
     }
+};
+
+/// The vehicle button's picture, on the same object: the card of the vehicle that the next round rides, or the button's
+/// own icon on foot.
+class VehicleButtonIcon final : public Component {
+public:
+    static void describe(Schema<VehicleButtonIcon>& schema);
+
+private:
+    void onCreated() override;
+    void update() override;
+
+    std::vector<Picture> vehicles;  ///< One for each vehicle, in the order of the cards.
+
+    Ref<Image> image_;
+    Picture onFoot_;
+    Color onFootColor_;
+    int shown_ = -1;  ///< The vehicle shown, or -1 for none.
 };
 
 /// A pool of ready copies for each vehicle, of which the selected one's answers. Each holds the bits that fly off that
