@@ -38,7 +38,6 @@ public:
 
     /// In the background the world stands still, and only the services go on.
     void setInBackground(bool away);
-    bool inBackground() const { return inBackground_; }
 
 private:
     void launch();

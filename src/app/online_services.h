@@ -19,13 +19,11 @@ public:
     /// Before the engine's frame: web answers, network messages and notifications.
     void update();
 
-    /// Null if the settings name a host.
-    EmbeddedServer* embeddedServer() { return server_ ? &*server_ : nullptr; }
-    ServerAddress locateServer();
     /// Moves the embedded server's clock, and the notifications', on.
     void skipTime(std::chrono::seconds time) { skipped_ += time.count(); }
 
 private:
+    ServerAddress locateServer();
     std::chrono::sys_seconds now() const;
     std::optional<EmbeddedServer> startServer(const AppOptions& options) const;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/audio/audio_output.h"
 
 namespace crumple {
@@ -18,8 +16,5 @@ private:
     Pcm frames_;
     double seconds_ = 0;
 };
-
-/// The bytes of a WAV file.
-std::string encodeWav(const Pcm& frames);
 
 }  // namespace crumple

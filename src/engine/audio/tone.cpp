@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t kControlStep = 16;
 constexpr float kShortestFade = 0.0005f;
 constexpr float kWobbleSmoothing = 0.04f;
+/// What a decay leaves of the level after `decay` seconds.
+constexpr float kDecayedLevel = 0.01f;
+/// In turns of the tremolo's sine: it starts at its loudest.
+constexpr float kTremoloStart = 0.25f;
 
 constexpr std::string_view kVowels = "aeioum";
 constexpr int kFormants = 3;
@@ -60,8 +64,9 @@ Samples envelope(const Tone& tone, Note note) {
         const float time = static_cast<float>(sample) / kSampleRate;
         const float rise = clamp01(time / tone.attack);
         const float fall = clamp01((tone.duration(note) - time) / tone.release);
-        const float left = tone.decay > 0 ? std::pow(0.01f, std::max(time - tone.attack, 0.0f) / tone.decay) : 1;
-        const float flutter = 1 - tone.tremolo[1] * (1 - sineOf(tone.tremolo[0] * time + 0.25f)) / 2;
+        const float left =
+            tone.decay > 0 ? std::pow(kDecayedLevel, std::max(time - tone.attack, 0.0f) / tone.decay) : 1;
+        const float flutter = 1 - tone.tremolo[1] * (1 - sineOf(tone.tremolo[0] * time + kTremoloStart)) / 2;
         return rise * fall * blend(tone.sustain, 1.0f, left) * flutter;
     };
     Samples levels(samplesIn(tone.duration(note)));

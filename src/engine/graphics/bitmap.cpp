@@ -21,7 +21,7 @@ std::optional<Bitmap> copyOf(Surface loaded) {
     if (!surface) return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, 4 * bitmap.width,
+        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.rowBytes(),
                     bitmap.at(0, y));
     }
     return bitmap;
@@ -45,7 +45,7 @@ std::string Bitmap::toPng() const {
     std::string png(2 * pixels.size() + 1024, '\0');
     const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
     const bool encoded = surface &&
-                         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width,
+                         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), rowBytes(),
                                            SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
                          IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0;
     if (!encoded) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
@@ -58,13 +58,13 @@ Bitmap Bitmap::shrunkTo(int newWidth) const {
     Bitmap small(newWidth, std::max(1, height * newWidth / width));
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
-            int sums[4] = {}, count = 0;
+            int sums[kChannels] = {}, count = 0;
             for (int fromY = y * height / small.height; fromY < (y + 1) * height / small.height; ++fromY) {
                 for (int fromX = x * width / small.width; fromX < (x + 1) * width / small.width; ++fromX, ++count) {
-                    for (int c = 0; c < 4; ++c) sums[c] += at(fromX, fromY)[c];
+                    for (int c = 0; c < kChannels; ++c) sums[c] += at(fromX, fromY)[c];
                 }
             }
-            for (int c = 0; c < 4; ++c) small.at(x, y)[c] = static_cast<std::uint8_t>(sums[c] / count);
+            for (int c = 0; c < kChannels; ++c) small.at(x, y)[c] = static_cast<std::uint8_t>(sums[c] / count);
         }
     }
     return small;

@@ -10,8 +10,10 @@ namespace crumple {
 
 /// Pixels in memory: four bytes each (red, green, blue, straight alpha), from the top row down.
 struct Bitmap {
+    static constexpr int kChannels = 4;
+
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t{4} * width * height) {}
+    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t{kChannels} * width * height) {}
 
     /// Draws an SVG as large as fits the size.
     static std::optional<Bitmap> fromSvg(std::string_view svg, int width, int height);
@@ -20,8 +22,9 @@ struct Bitmap {
     std::string toPng() const;
     Bitmap shrunkTo(int newWidth) const;
 
-    std::uint8_t* at(int x, int y) { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
-    const std::uint8_t* at(int x, int y) const { return &pixels[4 * (std::size_t{1} * y * width + x)]; }
+    std::uint8_t* at(int x, int y) { return &pixels[kChannels * (std::size_t{1} * y * width + x)]; }
+    const std::uint8_t* at(int x, int y) const { return &pixels[kChannels * (std::size_t{1} * y * width + x)]; }
+    int rowBytes() const { return kChannels * width; }
 
     int width = 0;
     int height = 0;

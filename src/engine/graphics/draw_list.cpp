@@ -11,6 +11,10 @@ constexpr float kFeather = 1;
 constexpr float kLongestMiter = 2;
 constexpr Color kGrey{0.72f, 0.71f, 0.69f};
 constexpr int kGlowSides = 24;
+// A rounded corner has sqrt(radius in pixels) times this many steps, within these bounds.
+constexpr float kCornerStepsPerRootPixel = 1.3f;
+constexpr int kFewestCornerSteps = 2;
+constexpr int kMostCornerSteps = 24;
 
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
@@ -37,9 +41,7 @@ void DrawList::place(const Transform& model) {
 }
 
 void DrawList::clipTo(const Bounds& box) {
-    const auto onScreen = [this](Vec2 p) {
-        return (origin_ + xAxis_ * p.x + yAxis_ * p.y) / Vec2(density_, -density_) + Vec2(0, screenSize_.y);
-    };
+    const auto onScreen = [this](Vec2 p) { return toPixels(p) / Vec2(density_, -density_) + Vec2(0, screenSize_.y); };
     state.clip.min = glm::max(state.clip.min, onScreen(box.min));
     state.clip.max = glm::max(state.clip.min, glm::min(state.clip.max, onScreen(box.max)));
 }
@@ -91,7 +93,8 @@ void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
 
 std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) {
     radius = std::clamp(std::min(box.size().x, box.size().y) / 2, 0.0f, std::max(radius, 0.0f));
-    const int steps = radius > 0 ? std::clamp(static_cast<int>(std::sqrt(radius * pixelsPerUnit()) * 1.3f), 2, 24) : 0;
+    const int wanted = static_cast<int>(std::sqrt(radius * pixelsPerUnit()) * kCornerStepsPerRootPixel);
+    const int steps = radius > 0 ? std::clamp(wanted, kFewestCornerSteps, kMostCornerSteps) : 0;
     const Vec2 turn = directionOf(90.0f / std::max(steps, 1));
     const auto centres = cornersOf({box.min + radius, box.max - radius});
     outline_.clear();
@@ -142,7 +145,7 @@ void DrawList::glow(Vec2 centre, float radius, Color color) {
 
 bool DrawList::project(std::span<const Vec2> points, float margin) {
     projected_.clear();
-    for (const Vec2 point : points) projected_.push_back(origin_ + xAxis_ * point.x + yAxis_ * point.y);
+    for (const Vec2 point : points) projected_.push_back(toPixels(point));
     Bounds covered{projected_[0], projected_[0]};
     for (const Vec2 point : projected_) covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
     return pixelsPerUnit() > 0 && Bounds{covered.min - margin, covered.max + margin}.overlaps(toTarget(state.clip));

@@ -68,6 +68,8 @@ public:
 private:
     static constexpr int kAnyPage = -1;
 
+    /// A point of the placed space, in pixels of the target.
+    Vec2 toPixels(Vec2 point) const { return origin_ + xAxis_ * point.x + yAxis_ * point.y; }
     /// Puts the points in `projected_`. False if they are all out of sight.
     bool project(std::span<const Vec2> points, float margin);
     Vec2 miter(std::size_t index, bool closed) const;

@@ -107,10 +107,12 @@ void Window::render(DrawList& list) {
 Bitmap Window::read() const {
     const SDL_Rect area = toRect(viewport());
     Bitmap bitmap(area.w, area.h);
-    if (SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), 4 * area.w) != 0) {
+    if (SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.rowBytes()) != 0) {
         fail("cannot read the screen");
     }
-    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+    for (std::size_t alpha = Bitmap::kChannels - 1; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels)
+        bitmap.pixels[alpha] = 255;
     return bitmap;
 }
 
@@ -140,7 +142,7 @@ void Window::upload(Atlas& atlas) {
             native_->pages.push_back(texture);
         }
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(native_->pages[page], &area, bitmap.pixels.data(), 4 * bitmap.width);
+        SDL_UpdateTexture(native_->pages[page], &area, bitmap.pixels.data(), bitmap.rowBytes());
     }
 }
 

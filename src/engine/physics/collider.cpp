@@ -52,7 +52,7 @@ void BoxCollider::describe(Schema<BoxCollider>& schema) {
 }
 
 bool BoxCollider::reshaped() {
-    return std::exchange(knownSize_, size) != size;
+    return changed(knownSize_, size);
 }
 
 void BoxCollider::addShapes(Geometry& geometry, Vec2 scale) const {
@@ -65,7 +65,7 @@ void CircleCollider::describe(Schema<CircleCollider>& schema) {
 }
 
 bool CircleCollider::reshaped() {
-    return std::exchange(knownRadius_, radius) != radius;
+    return changed(knownRadius_, radius);
 }
 
 void CircleCollider::addShapes(Geometry& geometry, Vec2 scale) const {
@@ -78,7 +78,7 @@ void CapsuleCollider::describe(Schema<CapsuleCollider>& schema) {
 }
 
 bool CapsuleCollider::reshaped() {
-    return std::exchange(knownSize_, size) != size;
+    return changed(knownSize_, size);
 }
 
 void CapsuleCollider::addShapes(Geometry& geometry, Vec2 scale) const {
@@ -91,9 +91,7 @@ void PolygonCollider::describe(Schema<PolygonCollider>& schema) {
 }
 
 bool PolygonCollider::reshaped() {
-    if (knownPoints_ == points) return false;
-    knownPoints_ = points;
-    return true;
+    return changed(knownPoints_, points);
 }
 
 void PolygonCollider::addShapes(Geometry& geometry, Vec2 scale) const {

@@ -31,6 +31,15 @@ public:
     float friction = 0.4f;
     float bounce = 0;
 
+protected:
+    /// Keeps the shape that a field has now, and tells whether that differs from the one kept before.
+    template <class Shape>
+    static bool changed(Shape& known, const Shape& now) {
+        if (known == now) return false;
+        known = now;
+        return true;
+    }
+
 private:
     friend class ColliderProxy;
 

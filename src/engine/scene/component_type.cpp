@@ -34,12 +34,6 @@ const ComponentType& ComponentType::of(const std::type_info& id) {
     bug(fmt::format("{} is not registered with CRUMPLE_COMPONENT", id.name()));
 }
 
-std::vector<const ComponentType*> ComponentType::all() {
-    std::vector<const ComponentType*> types;
-    for (const auto& [name, type] : registry()) types.push_back(type);
-    return types;
-}
-
 std::unique_ptr<Component> ComponentType::make() const {
     return make_();
 }

@@ -31,7 +31,6 @@ public:
 
     static const ComponentType* find(std::string_view name);
     static const ComponentType& of(const std::type_info& id);
-    static std::vector<const ComponentType*> all();
 
     std::string_view name() const { return name_; }
     std::unique_ptr<Component> make() const;

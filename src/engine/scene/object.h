@@ -61,7 +61,6 @@ public:
     /// The descendant at "name/name/...", active or not.
     Object* findChild(std::string_view path) const;
     int siblingIndex() const;
-    void setSiblingIndex(int index);
     /// True for the object itself, too.
     bool isWithin(const Object& ancestor) const;
     /// The first of this object and its descendants, parents first, that passes a test.

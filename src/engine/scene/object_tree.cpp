@@ -47,13 +47,6 @@ int Object::siblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
 }
 
-void Object::setSiblingIndex(int index) {
-    if (destroyed_) return;
-    std::unique_ptr<Object> self = leaveParent();
-    auto& siblings = parent_->children_;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), std::move(self));
-}
-
 bool Object::isWithin(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }

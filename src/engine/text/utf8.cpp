@@ -40,9 +40,4 @@ std::string printable(std::string_view text, std::size_t mostCharacters) {
     return encodeUtf8(characters.substr(0, mostCharacters));
 }
 
-std::string applyTyping(std::string_view text, int erased, std::string_view typed, std::size_t mostCharacters) {
-    const int kept = std::max(static_cast<int>(decodeUtf8(text).size()) - erased, 0);
-    return printable(printable(text, kept).append(typed), mostCharacters);
-}
-
 }  // namespace crumple

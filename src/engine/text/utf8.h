@@ -14,7 +14,5 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 /// The text without control characters, cut to at most that many characters.
 std::string printable(std::string_view text, std::size_t mostCharacters);
-/// The text after some backspaces and then some typing.
-std::string applyTyping(std::string_view text, int erased, std::string_view typed, std::size_t mostCharacters);
 
 }  // namespace crumple
