@@ -82,6 +82,10 @@ Vec2 Canvas::toScreen(Vec2 point) {
     return point * scale() + screen().size() / 2.0f;
 }
 
+Vec2 Canvas::fromWorld(Vec2 point) {
+    return fromScreen(mainCamera().worldToScreen(point));
+}
+
 Vec2 Canvas::toWorld(Vec2 point) {
     return mainCamera().screenToWorld(toScreen(point));
 }

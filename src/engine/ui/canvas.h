@@ -22,6 +22,7 @@ public:
     static Vec2 fromScreen(Vec2 pixels);
     static Vec2 toScreen(Vec2 point);
     /// Through the main camera.
+    static Vec2 fromWorld(Vec2 point);
     static Vec2 toWorld(Vec2 point);
 
     /// The running canvases, in the order in which they are drawn.
