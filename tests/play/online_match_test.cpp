@@ -254,7 +254,9 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
 }
 
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
+    EXPECT_TRUE(showsText("Name: Ann")) << "the player is not told who they play as";
     createRoom();
+    EXPECT_TRUE(showsText("Ann'S ROOM")) << "the room does not say which room it is";
     play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
     EXPECT_FALSE(multiplayer().localPlayer().is(kReady));
 

@@ -26,6 +26,7 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     using Self = LobbyMainPanel;
     schema.field("RefeshOBJ", &Self::RefeshOBJ).required();
     schema.field("SelectionPanel", &Self::SelectionPanel).required();
+    schema.field("OwnNameText", &Self::OwnNameText).required();
     schema.action("SetActivePanel", &Self::SetActivePanel);
     schema.action("OnBackButtonClicked", &Self::OnBackButtonClicked);
     schema.action("PlaySoundPlay", &Self::PlaySoundPlay);
@@ -47,6 +48,7 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.action("OnRoomListButtonClicked", &Self::OnRoomListButtonClicked);
 
     schema.field("InsideRoomPanel", &Self::InsideRoomPanel).required();
+    schema.field("RoomNameText", &Self::RoomNameText).required();
     schema.field("PlayerListContent", &Self::PlayerListContent).required();
     schema.field("playerRow", &Self::playerRow).required();
     schema.field("StartGameButton", &Self::StartGameButton).required();
@@ -98,12 +100,16 @@ void LobbyMainPanel::onCreated() {
     service.syncsScenes = true;
     RoomNameInputField->limit = kLongestTypedRoomName;
     show(service.isConnected() ? SelectionPanel : LoginPanel);
+    showOwnName();
 
     const auto backToSelection = [this](auto...) {
         stopWaiting();
         show(SelectionPanel);
     };
-    service.connected.connect(*this, backToSelection);
+    service.connected.connect(*this, [this, backToSelection] {
+        showOwnName();
+        backToSelection();
+    });
     service.createRoomFailed.connect(*this, backToSelection);
     service.joinRoomFailed.connect(*this, backToSelection);
     service.disconnected.connect(*this, [this](DisconnectCause cause) { onDisconnected(cause); });
@@ -120,6 +126,10 @@ void LobbyMainPanel::onCreated() {
 
 void LobbyMainPanel::show(const Ref<Object>& panel) {
     SetActivePanel(panel->name());
+}
+
+void LobbyMainPanel::showOwnName() {
+    OwnNameText->text = fmt::format("{} {}", tr("OwnName"), multiplayer().localPlayer().nickname);
 }
 
 Routine LobbyMainPanel::ShowRefeshBtn() {

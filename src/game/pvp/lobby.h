@@ -41,6 +41,7 @@ private:
     void onCreated() override;
 
     void show(const Ref<Object>& panel);
+    void showOwnName();
     Routine ShowRefeshBtn();
     /// Whatever was asked of the server has been answered, one way or the other.
     void stopWaiting();
@@ -62,9 +63,11 @@ private:
 
     Ref<Object> LoginPanel;
     Ref<Object> SelectionPanel;
+    Ref<Text> OwnNameText;  ///< Who the player is, once logged in.
     Ref<Object> CreateRoomPanel;
     Ref<Object> RoomListPanel;
     Ref<Object> InsideRoomPanel;
+    Ref<Text> RoomNameText;  ///< The room panel's heading.
     Ref<Object> RefeshOBJ;
 
     Ref<InputField> PlayerNameInput;

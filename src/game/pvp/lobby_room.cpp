@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/pvp/lobby.h"
 #include "game/pvp/lobby_rows.h"
 #include "game/pvp/match_state.h"
@@ -53,6 +54,7 @@ void LobbyMainPanel::watchRoom() {
 void LobbyMainPanel::onJoinedRoom() {
     stopWaiting();
     show(InsideRoomPanel);
+    RoomNameText->text = multiplayer().roomName();
     for (const Player& player : multiplayer().players()) addRow(player);
     showReadiness();
     multiplayer().setProperty(property::kLoaded, false);
