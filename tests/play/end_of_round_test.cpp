@@ -42,7 +42,10 @@ TEST_F(EndOfRound, ThreeRoundsInARowArePaidOnceEachAndOnlyARecordIsAnnounced) {
         const int earned = scores.coinEarned;
         EXPECT_GT(earned, 0);
         play("wait 4");
-        EXPECT_THAT(play("ui"), HasSubstr(record ? "NEW RECORD" : "BROKEN COMPLETED"));
+        const std::string screen = play("ui");
+        EXPECT_THAT(screen, HasSubstr(record ? "NEW RECORD" : "BROKEN COMPLETED"));
+        // The thumb that asks for a rating comes with a record only, and goes again with the next round.
+        EXPECT_EQ(screen.find("likeani.RateGame") != std::string::npos, record);
         EXPECT_EQ(gameTime().scale(), 0);
         playAgain();
         EXPECT_EQ(coins(), before + earned);
