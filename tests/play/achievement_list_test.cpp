@@ -6,10 +6,7 @@ namespace crumple {
 namespace {
 
 /// The achievements on a screen of one of the shapes whose scroll limits the list has to suit.
-class AchievementList : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    AchievementList() : GameTest(AppOptions{.width = GetParam().first, .height = GetParam().second}) {}
-};
+using AchievementList = ScreenShapeTest;
 
 TEST_P(AchievementList, ShowsItsFirstRowAtTheTopAndItsLastAtTheEnd) {
     play(
@@ -29,10 +26,7 @@ TEST_P(AchievementList, ShowsItsFirstRowAtTheTopAndItsLastAtTheEnd) {
     EXPECT_TRUE(inside(rows.child(rows.childCount() - 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AchievementList,
-                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768},
-                                         std::pair{1280, 800}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+INSTANTIATE_TEST_SUITE_P(, AchievementList, ScreenShapeTest::shapes(), ScreenShapeTest::name);
 
 }  // namespace
 }  // namespace crumple

@@ -128,10 +128,8 @@ namespace crumple {
 namespace {
 
 /// A round on a screen of one of the shapes that the layout has to serve.
-class RoundLayout : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+class RoundLayout : public ScreenShapeTest {
 protected:
-    RoundLayout() : GameTest(AppOptions{.width = GetParam().first, .height = GetParam().second}) {}
-
     static Bounds placed(const Object& object) { return object.get<Rect>().placedBounds(); }
 };
 
@@ -167,10 +165,7 @@ TEST_P(RoundLayout, TheMissionBannerNeverCoversTheScore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RoundLayout,
-                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768},
-                                         std::pair{1280, 800}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+INSTANTIATE_TEST_SUITE_P(, RoundLayout, ScreenShapeTest::shapes(), ScreenShapeTest::name);
 
 }  // namespace
 }  // namespace crumple

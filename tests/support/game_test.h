@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <utility>
 
 #include "drive/script.h"
 #include "drive/sight.h"
@@ -57,6 +58,20 @@ protected:
 
     int errorsAllowed = loggedErrorCount();
     TestPlayer player;
+};
+
+/// The game on a screen of one of the shapes that the layout has to serve: 16:9, the widest, 4:3 and 16:10.
+class ScreenShapeTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ScreenShapeTest() : GameTest(AppOptions{.width = GetParam().first, .height = GetParam().second}) {}
+
+public:
+    static auto shapes() {
+        return testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}, std::pair{1280, 800});
+    }
+    static std::string name(const testing::TestParamInfo<std::pair<int, int>>& size) {
+        return fmt::format("{}x{}", size.param.first, size.param.second);
+    }
 };
 
 }  // namespace crumple
