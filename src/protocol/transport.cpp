@@ -16,6 +16,8 @@ constexpr std::size_t kChannels = 2;
 constexpr std::size_t kLargestPacket = 4 * 1024;
 constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
+/// ENet's service reads at most this many, and goes through every peer twice whatever it reads.
+constexpr int kDatagramsAService = 256;
 
 // These find a dead peer in about five seconds.
 constexpr enet_uint32 kTimeoutRetries = 32;
@@ -84,6 +86,9 @@ struct Transport::State {
     }
 
     std::vector<int> backlogs;
+    bool serviced = false;  ///< In this round of polls.
+    bool cutShort = false;
+    int eventsOfService = 0;
     ENetHost* host = nullptr;
     ENetPacket* received = nullptr;
     int alarm = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -124,10 +129,24 @@ std::uint16_t Transport::port() const {
 std::optional<Transport::Event> Transport::poll() {
     enet_packet_destroy(std::exchange(state_->received, nullptr));
     ENetEvent event{};
-    if (enet_host_service(state_->host, &event, 0) <= 0) return std::nullopt;
+    if (enet_host_check_events(state_->host, &event) <= 0) {
+        // A round of polls services ENet once, and again only where that service may have left datagrams unread: it
+        // stops reading at a connection or disconnection, and after a batch.
+        if (state_->serviced && !state_->cutShort && state_->eventsOfService < kDatagramsAService) {
+            state_->serviced = false;
+            return std::nullopt;
+        }
+        state_->eventsOfService = 0;
+        state_->serviced = enet_host_service(state_->host, &event, 0) > 0;
+        if (!state_->serviced) return std::nullopt;
+        state_->cutShort = event.type != ENET_EVENT_TYPE_RECEIVE;
+    }
+    ++state_->eventsOfService;
 
     const auto peer = static_cast<Peer>(event.peer - state_->host->peers);
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        // ENet hears a peer only in its acknowledgements, and so pings one that streams snapshots as if it were silent.
+        event.peer->lastReceiveTime = state_->host->serviceTime;
         state_->received = event.packet;
         return Event{.kind = Event::Kind::received,
                      .peer = peer,
@@ -152,10 +171,18 @@ void Transport::wake() {
 
 void Transport::send(Peer peer, Channel channel, Bytes bytes) {
     const auto flags = channel == Channel::messages ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    ENetPacket* received = state_->received;
+    const bool passOn =
+        received && received->flags == flags && bytes.data() == received->data && bytes.size() == received->dataLength;
+    // What a relay sends on is the packet that it received. ENet frees it once sent.
+    ENetPacket* packet =
+        passOn ? std::exchange(state_->received, nullptr) : enet_packet_create(bytes.data(), bytes.size(), flags);
     packet->userData = &++state_->backlogs[peer];
     packet->freeCallback = [](ENetPacket* taken) { --*static_cast<int*>(taken->userData); };
-    if (enet_peer_send(&state_->host->peers[peer], static_cast<enet_uint8>(channel), packet) != 0) {
+    if (enet_peer_send(&state_->host->peers[peer], static_cast<enet_uint8>(channel), packet) == 0) return;
+    if (passOn) {
+        state_->received = packet;  // The caller may still be reading it.
+    } else {
         enet_packet_destroy(packet);
     }
 }

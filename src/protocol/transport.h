@@ -42,12 +42,13 @@ public:
 
     std::uint16_t port() const;
 
-    /// Never blocks. Call it until it returns nothing.
+    /// Never blocks. Call it until it returns nothing: each such round reads what has arrived by its start.
     std::optional<Event> poll();
     /// Blocks until a datagram arrives, the time is up or another thread calls `wake`.
     void wait(std::chrono::milliseconds longest);
     void wake();
 
+    /// The bytes of the event that `poll` returned last go on as the packet that brought them, without a copy.
     void send(Peer peer, Channel channel, Bytes bytes);
     /// How many packets the peer has yet to take.
     int backlog(Peer peer) const;

@@ -136,5 +136,49 @@ TEST(Transport, NeverPutsFragmentsTogether) {
     EXPECT_THAT(sizes, testing::ElementsAre(10));
 }
 
+TEST(Transport, PassesOnWhatItReceivesWholeToEveryPeerAndFreesItOnceSent) {
+    const auto relay = Transport::listen(*Transport::resolve(kLoopback), 0, 3, 3);
+    std::vector<std::unique_ptr<Transport>> players;
+    for (int i = 0; i < 3; ++i) players.push_back(Transport::connect(*Transport::resolve(kLoopback), relay->port()));
+    std::vector<Transport::Peer> peers;
+    std::vector<std::vector<std::uint8_t>> heard[3];
+    const auto step = [&] {
+        for (int i = 0; i < 3; ++i) {
+            while (const auto event = players[i]->poll()) {
+                if (event->kind == Transport::Event::Kind::received)
+                    heard[i].emplace_back(event->bytes.begin(), event->bytes.end());
+            }
+        }
+        // What the first player sends goes to both others: the first send passes the packet on, the second copies it.
+        while (const auto event = relay->poll()) {
+            if (event->kind == Transport::Event::Kind::connected) peers.push_back(event->peer);
+            if (event->kind != Transport::Event::Kind::received) continue;
+            for (const Transport::Peer peer : peers) {
+                if (peer != event->peer) relay->send(peer, event->channel, event->bytes);
+            }
+        }
+        relay->flush();
+    };
+    ASSERT_TRUE(eventually(step, [&] { return peers.size() == 3; }));
+
+    std::vector<std::uint8_t> snapshot(400);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) snapshot[i] = static_cast<std::uint8_t>(i * 7);
+    const std::vector<std::uint8_t> message(10, 1);
+    for (int i = 0; i < 3; ++i) {
+        players[0]->send(0, Channel::snapshots, snapshot);
+        players[0]->send(0, Channel::messages, message);
+        players[0]->flush();
+    }
+    ASSERT_TRUE(eventually(step, [&] { return heard[1].size() == 6 && heard[2].size() == 6; }));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(std::ranges::count(heard[i], snapshot), 3);
+        EXPECT_EQ(std::ranges::count(heard[i], message), 3);
+    }
+    EXPECT_TRUE(heard[0].empty());
+    EXPECT_TRUE(eventually(step, [&] {
+        return std::ranges::all_of(peers, [&](Transport::Peer peer) { return relay->backlog(peer) == 0; });
+    }));
+}
+
 }  // namespace
 }  // namespace crumple

@@ -17,14 +17,15 @@ using Datagram = std::array<std::uint8_t, kLargestMessage>;
 
 }  // namespace
 
-BareRelay::Socket::Socket() : handle(socket(AF_INET, SOCK_DGRAM, 0)) {
+BareRelay::Socket::Socket(in_addr_t own) : handle(socket(AF_INET, SOCK_DGRAM, 0)) {
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(own);
     socklen_t size = sizeof address;
-    auto* own = reinterpret_cast<sockaddr*>(&address);
-    if (bind(handle, own, size) != 0 || getsockname(handle, own, &size) != 0) {
+    auto* bound = reinterpret_cast<sockaddr*>(&address);
+    if (bind(handle, bound, size) != 0 || getsockname(handle, bound, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot open a socket");
     }
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 }
 
 BareRelay::Socket::~Socket() {

@@ -16,7 +16,9 @@ public:
 
 private:
     struct Socket {
-        Socket();
+        /// Bound to `own`, and reached at the loopback address. A player's is bound as the game's are, to any address,
+        /// which costs the kernel a second look-up for each datagram that reaches it.
+        explicit Socket(in_addr_t own = INADDR_ANY);
         Socket(const Socket&) = delete;
         ~Socket();
         void sendTo(const Socket& other, Bytes bytes) const;
@@ -29,7 +31,7 @@ private:
     int receive(int player) override;
     void forward(std::stop_token stop) const;
 
-    Socket relay_;
+    Socket relay_{INADDR_LOOPBACK};
     std::vector<Socket> players_;
     std::vector<const Socket*> partnerByPort_;
     std::jthread thread_;

@@ -3,6 +3,7 @@
 
 #include "bench/bare_relay.h"
 #include "bench/figures.h"
+#include "bench/meters.h"
 #include "server/room_server.h"
 
 namespace crumple {
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 using namespace message;
 
 constexpr auto kPatience = 10s;
+constexpr int kTurns = 3;
 
 /// The game's own server, with every pair in a room.
 class ServerRelay final : public RelayLoad {
@@ -75,11 +77,16 @@ void allowManySockets() {
 
 Figures measureRelay() {
     allowManySockets();
-    const double bare = BareRelay().secondsASnapshot();
-    const double server = ServerRelay().secondsASnapshot();
-    fmt::print(stderr, "A snapshot costs the server {:.1f} µs, and a bare relay {:.1f} µs.\n", server * 1e6,
-               bare * 1e6);
-    return {{"relay_over_bare_udp", server / bare, 1.25}};
+    // The machine's other work sways each measurement, so the two relays take turns and the middle ratio stands.
+    std::vector<double> ratios;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const double bare = BareRelay().secondsASnapshot();
+        const double server = ServerRelay().secondsASnapshot();
+        fmt::print(stderr, "A snapshot costs the server {:.1f} µs, and a bare relay {:.1f} µs.\n", server * 1e6,
+                   bare * 1e6);
+        ratios.push_back(server / bare);
+    }
+    return {{"relay_over_bare_udp", median(std::move(ratios)), 1.25}};
 }
 
 }  // namespace crumple

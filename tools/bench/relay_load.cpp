@@ -1,7 +1,11 @@
 #include "bench/relay_load.h"
 
+#include <sys/prctl.h>
+
+#include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "bench/meters.h"
 #include "protocol/snapshot.h"
@@ -10,32 +14,52 @@ namespace crumple {
 namespace {
 
 constexpr int kRagdollBodies = 15;
-constexpr int kSnapshotsEach = 60;
+constexpr int kSnapshotsEach = 30;
+constexpr int kSnapshotsToSettle = 20;
 constexpr int kFewestDelivered = RelayLoad::kPlayers * kSnapshotsEach * 9 / 10;
-
-double otherThreadsSeconds() {
-    return processSeconds() - threadSeconds();
-}
+/// One thread cannot keep to the game's rate for every player. Where it falls behind and catches up in bursts, a relay
+/// finds datagrams waiting rather than waking for each, and the two relays would not face the same load.
+constexpr int kLoadThreads = 4;
 
 }  // namespace
 
-double RelayLoad::secondsASnapshot() {
+RelayLoad::Played RelayLoad::play(int snapshotsEach) {
     const std::chrono::duration<double> gap(Snapshot::kInterval / kPlayers);
     const auto start = std::chrono::steady_clock::now();
-    const double before = otherThreadsSeconds();
-    Snapshot snapshot{.bodyCount = kRagdollBodies};
-    int delivered = 0;
-    for (int turn = 0; turn < kPlayers * kSnapshotsEach; ++turn) {
-        std::this_thread::sleep_until(start + turn * gap);
-        const int player = turn % kPlayers;
-        snapshot.object = figureOf(player);
-        delivered += receive(player);
-        send(player, snapshot.bytes());
+    std::atomic<int> delivered = 0;
+    std::atomic<double> loadSeconds = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int first = 0; first < kLoadThreads; ++first) {
+            threads.emplace_back([&, first] {
+                prctl(PR_SET_TIMERSLACK, 1);
+                const double began = threadSeconds();
+                Snapshot snapshot{.bodyCount = kRagdollBodies};
+                int arrived = 0;
+                for (int turn = first; turn < kPlayers * snapshotsEach; turn += kLoadThreads) {
+                    std::this_thread::sleep_until(start + turn * gap);
+                    const int player = turn % kPlayers;
+                    snapshot.object = figureOf(player);
+                    arrived += receive(player);
+                    send(player, snapshot.bytes());
+                }
+                std::this_thread::sleep_until(start + (kPlayers * snapshotsEach + kPlayers) * gap);
+                for (int player = first; player < kPlayers; player += kLoadThreads) arrived += receive(player);
+                delivered += arrived;
+                loadSeconds += threadSeconds() - began;
+            });
+        }
     }
-    std::this_thread::sleep_for(gap * kPlayers);
-    for (int player = 0; player < kPlayers; ++player) delivered += receive(player);
+    return {delivered, loadSeconds};
+}
+
+double RelayLoad::secondsASnapshot() {
+    // Whatever follows the connections, such as ENet agreeing on bandwidth, is over by then.
+    play(kSnapshotsToSettle);
+    const double before = processSeconds() - threadSeconds();
+    const auto [delivered, loadSeconds] = play(kSnapshotsEach);
     if (delivered < kFewestDelivered) throw std::runtime_error("the relay lost more than a tenth of the snapshots");
-    return (otherThreadsSeconds() - before) / delivered;
+    return (processSeconds() - threadSeconds() - before - loadSeconds) / delivered;
 }
 
 }  // namespace crumple
