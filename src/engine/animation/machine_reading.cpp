@@ -5,6 +5,7 @@
 #include "engine/animation/machine.h"
 #include "engine/content/check.h"
 #include "engine/content/content.h"
+#include "engine/content/use_chain.h"
 #include "engine/scene/fields.h"
 
 namespace crumple {
@@ -12,8 +13,6 @@ namespace {
 
 using Layers = std::vector<Value>;
 using Names = std::vector<std::string>;
-
-constexpr std::size_t kDeepestUse = 16;
 
 std::string fileOf(const std::string& name) {
     return fmt::format("animations/{}.yaml", name);
@@ -25,7 +24,7 @@ Layers withUsedMachines(std::span<const Value> layers, std::deque<Scope>& scopes
     const Value arguments = lastGiven(layers, "with");
     if (const Value use = lastGiven(layers, "use")) {
         if (!content().has(fileOf(use.text()))) use.fail(fmt::format("unknown animation '{}'", use.text()));
-        if (scopes.size() == kDeepestUse) use.fail(fmt::format("{} uses itself", use.text()));
+        const UseChain reading(fileOf(use.text()), use, use.text());
         const Node& node = content().node(fileOf(use.text()));
         Scope& scope = scopes.emplace_back(Scope{.constants = &content().constants()});
         scope.bindParameters(Value(node)["params"], arguments, use.text());

@@ -3,6 +3,7 @@
 #include "engine/audio/notation.h"
 #include "engine/content/check.h"
 #include "engine/content/content.h"
+#include "engine/content/use_chain.h"
 #include "engine/scene/schema.h"
 
 namespace crumple {
@@ -34,17 +35,6 @@ Tone readTone(const Value& layer) {
     return Value(rest, layer.scope()).as<Tone>();
 }
 
-/// Marks a recipe as being read, to catch one that uses itself.
-class Reading {
-public:
-    explicit Reading(const std::string& name) { names_.push_back(name); }
-    ~Reading() { names_.pop_back(); }
-    static bool includes(const std::string& name) { return std::ranges::count(names_, name) > 0; }
-
-private:
-    static inline std::vector<std::string> names_;
-};
-
 void checkRecipes(Findings& findings) {
     for (const std::string& file : content().list("sounds", ".yaml")) {
         findings.attempt([&] {
@@ -61,12 +51,11 @@ const ContentCheck kCheck(checkRecipes);
 
 const Recipe& Recipe::named(const Value& name) {
     if (!findEntry(name.text())) name.fail(fmt::format("there is no sound '{}'", name.text()));
-    if (Reading::includes(name.text())) name.fail(fmt::format("the sound '{}' uses itself", name.text()));
+    const UseChain reading("sounds/" + name.text(), name, fmt::format("the sound '{}'", name.text()));
     return content().asset<Recipe>(name.text());
 }
 
 Recipe::Recipe(const std::string& name) {
-    const Reading reading(name);
     const Value entry = findEntry(name).value();
     entry.allowOnly({"layers", "echo", "loudness", "loop"});
     for (const Value& layer : entry.require("layers").items()) layers_.push_back(readLayer(layer));

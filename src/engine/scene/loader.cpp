@@ -4,12 +4,12 @@
 
 #include "engine/content/codec.h"
 #include "engine/content/content.h"
+#include "engine/content/use_chain.h"
 #include "engine/scene/component_type.h"
 
 namespace crumple {
 namespace {
 
-constexpr int kDeepestUse = 32;
 constexpr std::array<std::string_view, 2> kComponentKeys{"id", "enabled"};
 constexpr std::array<std::string_view, 14> kObjectKeys{"params", "use",      "with",   "override", "id",
                                                        "name",   "active",   "tag",    "layer",    "position",
@@ -40,12 +40,11 @@ std::unique_ptr<Object> Loader::load(const Template& source) {
 }
 
 Scope& Loader::applyFile(Object& object, const Template& source, const Value& arguments, const Scope* user) {
-    if (++depth_ > kDeepestUse) arguments.fail(fmt::format("{} uses itself", source.name()));
+    const UseChain reading(source.file(), arguments, source.name());
     const Node& file = content().node(source.file());
     Scope& scope = scopes_.emplace_back(Scope{.constants = &content().constants(), .user = user});
     scope.bindParameters(Value(file)["params"], arguments, source.name());
     scope.base = apply(object, Value(file, &scope));
-    --depth_;
     return scope;
 }
 

@@ -34,7 +34,6 @@ private:
     std::deque<Scope> scopes_;
     std::vector<Pending> pending_;
     std::unordered_map<const Component*, std::size_t> pendingIndex_;
-    int depth_ = 0;
 };
 
 }  // namespace crumple

@@ -164,8 +164,11 @@ Animator:
 }
 
 TEST_F(AnimatorTest, MistakesAreReported) {
+    files.provide("animations/ping.yaml", "use: pong");
+    files.provide("animations/pong.yaml", "use: ping");
     const std::pair<const char*, const char*> cases[] = {
         {"{use: wobble}", "unknown animation 'wobble'"},
+        {"{use: ping}", "ping uses itself"},
         {"{use: pop, with: {speed: 2}}", "no parameter 'speed'"},
         {"{use: pop, with: {target: Box}}", "there is no 'Box:grow'"},
         {"{use: pop, states: {shown: {tracks: {scale: 1}}}}", "would fight"},
