@@ -43,8 +43,10 @@ Object* Object::findChild(std::string_view path) const {
 }
 
 int Object::siblingIndex() const {
+    // Mostly the last leave first: the newest, and every object when a world is cleared.
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Object>::get);
+    return static_cast<int>(siblings.rend() - found) - 1;
 }
 
 bool Object::isWithin(const Object& ancestor) const {
