@@ -17,8 +17,8 @@ constexpr int kRagdollBodies = 15;
 constexpr int kSnapshotsEach = 30;
 constexpr int kSnapshotsToSettle = 20;
 constexpr int kFewestDelivered = RelayLoad::kPlayers * kSnapshotsEach * 9 / 10;
-/// One thread cannot keep to the game's rate for every player. Where it falls behind and catches up in bursts, a relay
-/// finds datagrams waiting rather than waking for each, and the two relays would not face the same load.
+/// A single thread would have to send every 25 µs. Its sleeps overshoot that, so it sends in little bursts, which a
+/// relay reads at one wake rather than one each: a gentler load than that of players on machines of their own.
 constexpr int kLoadThreads = 4;
 
 }  // namespace
@@ -32,7 +32,7 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
         std::vector<std::jthread> threads;
         for (int first = 0; first < kLoadThreads; ++first) {
             threads.emplace_back([&, first] {
-                prctl(PR_SET_TIMERSLACK, 1);
+                prctl(PR_SET_TIMERSLACK, 1);  // Wakes on time, rather than up to 50 µs late.
                 const double began = threadSeconds();
                 Snapshot snapshot{.bodyCount = kRagdollBodies};
                 int arrived = 0;
