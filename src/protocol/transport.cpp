@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/enet_memory.h"
+
 namespace crumple {
 namespace {
 
@@ -71,7 +73,7 @@ void tune(ENetPeer& peer) {
 
 struct Transport::State {
     State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
-        [[maybe_unused]] static const int initialised = enet_initialize();
+        [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
         host = enet_host_create(address, maxPeers, kChannels, 0, 0);
         if (!host) return;
         host->maximumPacketSize = kLargestPacket;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/enet_memory.h"
 #include "protocol/snapshot.h"
 #include "support/eventually.h"
 
@@ -178,6 +179,28 @@ TEST(Transport, PassesOnWhatItReceivesWholeToEveryPeerAndFreesItOnceSent) {
     EXPECT_TRUE(eventually(step, [&] {
         return std::ranges::all_of(peers, [&](Transport::Peer peer) { return relay->backlog(peer) == 0; });
     }));
+}
+
+TEST(EnetMemory, BlocksOfEverySizeHoldWhatTheyWereAskedForAndAreAligned) {
+    const ENetCallbacks& memory = enetMemory();
+    if (!memory.malloc) GTEST_SKIP() << "ENet uses the C library's memory here";
+    for (int round = 0; round < 2; ++round) {  // The second takes back what the first returned.
+        std::vector<std::pair<std::uint8_t*, std::size_t>> blocks;
+        for (const std::size_t size : {1, 63, 64, 65, 200, 512, 1000, 1024, 1025, 70'000}) {
+            for (int copy = 0; copy < 3; ++copy) {
+                auto* block = static_cast<std::uint8_t*>(memory.malloc(size));
+                ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+                std::fill_n(block, size, static_cast<std::uint8_t>(blocks.size()));
+                blocks.emplace_back(block, size);
+            }
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const auto [block, size] = blocks[i];
+            EXPECT_TRUE(std::all_of(block, block + size, [&](std::uint8_t byte) { return byte == i; })) << size;
+            memory.free(block);
+        }
+    }
+    memory.free(nullptr);
 }
 
 }  // namespace
