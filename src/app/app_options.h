@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace crumple {
 
 /// What differs from one run of the game to another.
@@ -13,8 +15,9 @@ struct AppOptions {
     std::string cacheFolder;
     std::vector<std::string> settings;  ///< Each KEY=VALUE.
     std::uint64_t seed = 1;
-    int width = 1280;
-    int height = 720;
+    /// The window's, at first the engine's own.
+    int width = static_cast<int>(Engine::Options{}.screenSize.x);
+    int height = static_cast<int>(Engine::Options{}.screenSize.y);
     /// For a test: an embedded server of its own on free ports, and no notification is ever shown.
     bool isolated = false;
     /// Frames do not take real time, so they wait for the network, and the date moves with them from a fixed one.
