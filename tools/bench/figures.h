@@ -20,6 +20,8 @@ Figures measureTour();
 Figures measureFlight();
 /// How the cost of a frame grows with the number of objects.
 Figures measureScaling();
+/// Whole frames drawn by the graphics driver on each kind of screen, against the least that a frame can cost.
+Figures measureDrawn();
 /// The server's cost of passing snapshots on.
 Figures measureRelay();
 

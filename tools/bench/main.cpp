@@ -8,8 +8,11 @@
 int main(int argc, char** argv) {
     using namespace crumple;
 
-    const std::vector<std::pair<std::string, Figures (*)()>> groups{
-        {"tour", measureTour}, {"flight", measureFlight}, {"scaling", measureScaling}, {"relay", measureRelay}};
+    const std::vector<std::pair<std::string, Figures (*)()>> groups{{"tour", measureTour},
+                                                                    {"flight", measureFlight},
+                                                                    {"scaling", measureScaling},
+                                                                    {"drawn", measureDrawn},
+                                                                    {"relay", measureRelay}};
     std::string only;
     CLI::App commandLine("Measures how fast Crumple is, without a window.", "crumple-bench");
     commandLine.add_option("GROUP", only, "Measures only this, as for a profiler")->check(CLI::IsMember(groups));

@@ -29,6 +29,8 @@ public:
     /// Call between frames.
     void makeRoom();
     bool holds(const Region& region) const { return region.generation == generation_; }
+    /// Changes when the pages start afresh.
+    int generation() const { return generation_; }
     Region add(const Bitmap& bitmap);
     std::vector<Upload> takeUploads();
 

@@ -88,7 +88,28 @@ void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<con
 }
 
 void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
-    if (box.size().x > 0 && box.size().y > 0) polygon(roundedOutline(box, radius), color);
+    if (!(box.size().x > 0 && box.size().y > 0)) return;
+    if (hidesScreen(box, radius, color)) return startOver(color);
+    polygon(roundedOutline(box, radius), color);
+}
+
+bool DrawList::hidesScreen(const Bounds& box, float radius, Color color) const {
+    const bool upright = xAxis_.y == 0 && yAxis_.x == 0;
+    if (!upright || pack(color)[3] != 255 || state.clip != Bounds{{}, screenSize_}) return false;
+    // The corners' rounding leaves only the box within them sure to be filled.
+    const float rounding = std::clamp(radius, 0.0f, std::min(box.size().x, box.size().y) / 2);
+    const Vec2 a = toPixels(box.min + rounding), b = toPixels(box.max - rounding);
+    const Bounds filled{glm::min(a, b), glm::max(a, b)}, target = toTarget(state.clip);
+    return filled.min.x <= target.min.x && filled.min.y <= target.min.y && filled.max.x >= target.max.x &&
+           filled.max.y >= target.max.y;
+}
+
+void DrawList::startOver(Color color) {
+    const auto packed = pack(color);
+    background = Color::fromBytes(packed[0], packed[1], packed[2]);
+    vertices.clear();
+    indices.clear();
+    batches.clear();
 }
 
 std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) {

@@ -45,6 +45,7 @@ public:
     void picture(const Picture& picture, const Bounds& box, Color color, Vec2 part = {1, 1});
     /// Without `triangles` the outline must be convex.
     void polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles = {});
+    /// One that hides the whole screen, opaque, takes the place of all that came before and becomes the background.
     void roundedRect(const Bounds& box, float radius, Color color);
     void circle(Vec2 centre, float radius, Color color) {
         roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color);
@@ -56,6 +57,7 @@ public:
     void glow(Vec2 centre, float radius, Color color);
 
     State state;
+    /// What the screen is cleared to.
     Color background = kBlack;
     Atlas atlas;
     std::vector<Vertex> vertices;
@@ -64,6 +66,8 @@ public:
 
     /// A box of the screen, in the pixels of the target.
     Bounds toTarget(const Bounds& box) const;
+    /// The whole screen, in the pixels of the target.
+    Bounds target() const { return toTarget({{}, screenSize_}); }
 
 private:
     static constexpr int kAnyPage = -1;
@@ -73,6 +77,8 @@ private:
     /// Puts the points in `projected_`. False if they are all out of sight.
     bool project(std::span<const Vec2> points, float margin);
     Vec2 miter(std::size_t index, bool closed) const;
+    bool hidesScreen(const Bounds& box, float radius, Color color) const;
+    void startOver(Color color);
     std::array<std::uint8_t, 4> pack(Color color) const;
     /// Returns the index of the next vertex.
     int continueBatch(int page);

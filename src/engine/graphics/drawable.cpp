@@ -27,6 +27,7 @@ void Painter::paint(DrawList& list, float density) {
     list.begin(screen().size(), density);
     const DrawList::State plain = list.state;
 
+    list.background = kBlack;
     if (const Camera* camera = Camera::main()) {
         list.background = camera->background;
         list.state.view = camera->toScreen();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
+#include <array>
 #include <stdexcept>
 
 namespace crumple {
@@ -15,6 +16,30 @@ namespace {
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
     return {static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+/// The pages hold colours multiplied by their alpha.
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void clear(SDL_Renderer* renderer, Color color) {
+    const Color bytes = color * 255;
+    SDL_SetRenderDrawColor(renderer, std::lround(bytes.r), std::lround(bytes.g), std::lround(bytes.b),
+                           std::lround(bytes.a));
+    SDL_RenderClear(renderer);
+}
+
+/// What the screen leaves of a window of another shape.
+void blackenMargins(SDL_Renderer* renderer, const SDL_Rect& area, Vec2 windowSize) {
+    const int width = static_cast<int>(windowSize.x), height = static_cast<int>(windowSize.y);
+    const std::array<SDL_Rect, 4> margins{SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height},
+                                          SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height}};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& margin : margins) {
+        if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(renderer, &margin);
+    }
 }
 
 }  // namespace
@@ -30,6 +55,8 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> pages;
+    StillLayer still;
+    SDL_Texture* stillTexture = nullptr;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -80,27 +107,58 @@ Vec2 Window::size() const {
 void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
     upload(list.atlas);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const SDL_Rect area = toRect(viewport());
-    SDL_RenderSetViewport(renderer, &area);
-    const Color fill = list.background * 255;
-    SDL_SetRenderDrawColor(renderer, std::lround(fill.r), std::lround(fill.g), std::lround(fill.b), 255);
-    SDL_RenderFillRect(renderer, nullptr);
+    const StillLayer::Plan plan = native_->still.plan(list, list.atlas.generation());
+    if (plan.redraw) keepStillLayer(list, area, plan);
 
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    clear(renderer, list.background);
+    blackenMargins(renderer, area, pixelSize());
+    SDL_RenderSetViewport(renderer, &area);
+    drawIndices(list, 0, plan.kept ? plan.liveIndices : static_cast<int>(list.indices.size()));
+    if (plan.kept) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect part = toRect(plan.whole ? Bounds{{}, Vec2(area.w, area.h)} : plan.area);
+        SDL_SetTextureBlendMode(native_->stillTexture, plan.whole ? SDL_BLENDMODE_NONE : premultipliedBlending());
+        SDL_RenderCopy(renderer, native_->stillTexture, &part, &part);
+    }
+}
+
+void Window::keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan) {
+    SDL_Renderer* renderer = native_->renderer;
+    SDL_Texture*& texture = native_->stillTexture;
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (width != area.w || height != area.h) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        // Copied pixel for pixel, so nothing is gained by filtering.
+        if (!texture || SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) != 0) fail("the game needs OpenGL");
+    }
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clear(renderer, plan.whole ? list.background : Color{0, 0, 0, 0});
+    drawIndices(list, plan.liveIndices, static_cast<int>(list.indices.size()));
+}
+
+void Window::drawIndices(const DrawList& list, int from, int to) {
+    SDL_Renderer* renderer = native_->renderer;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
         const int end =
             i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : static_cast<int>(list.indices.size());
+        const int first = std::max(batch.firstIndex, from), last = std::min(end, to);
+        if (first >= last) continue;
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
-        const DrawList::Vertex& first = list.vertices.front();
-        constexpr int kStride = sizeof first;
-        SDL_RenderGeometryRaw(renderer, native_->pages[batch.page], &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              static_cast<int>(list.vertices.size()), &list.indices[batch.firstIndex],
-                              end - batch.firstIndex, sizeof(int));
+        const DrawList::Vertex& vertex = list.vertices.front();
+        constexpr int kStride = sizeof vertex;
+        SDL_RenderGeometryRaw(renderer, native_->pages[batch.page], &vertex.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x, kStride,
+                              static_cast<int>(list.vertices.size()), &list.indices[first], last - first, sizeof(int));
     }
 }
 
@@ -114,6 +172,16 @@ Bitmap Window::read() const {
     for (std::size_t alpha = Bitmap::kChannels - 1; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels)
         bitmap.pixels[alpha] = 255;
     return bitmap;
+}
+
+void Window::finish() const {
+    // Reading back a pixel is the one thing that the driver cannot answer before it has drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::array<std::uint8_t, Bitmap::kChannels> pixel{};
+    if (SDL_RenderReadPixels(native_->renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), Bitmap::kChannels) !=
+        0) {
+        fail("cannot read the screen");
+    }
 }
 
 void Window::present() {
@@ -131,14 +199,12 @@ Bounds Window::viewport() const {
 }
 
 void Window::upload(Atlas& atlas) {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     for (const auto& [page, x, y, bitmap] : atlas.takeUploads()) {
         if (page == std::ssize(native_->pages)) {
             SDL_Texture* texture = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32,
                                                      SDL_TEXTUREACCESS_STATIC, Atlas::kPageSize, Atlas::kPageSize);
-            if (!texture || SDL_SetTextureBlendMode(texture, premultiplied) != 0) fail("the game needs OpenGL");
+            if (!texture || SDL_SetTextureBlendMode(texture, premultipliedBlending()) != 0)
+                fail("the game needs OpenGL");
             native_->pages.push_back(texture);
         }
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};

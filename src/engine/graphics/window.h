@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/still_layer.h"
+
+struct SDL_Rect;
 
 namespace crumple {
 
@@ -28,6 +31,8 @@ public:
     /// What `render` drew; call it before `present`.
     Bitmap read() const;
     void present();
+    /// Waits until the driver has drawn everything that it was given, as a player would see it.
+    void finish() const;
 
 private:
     struct Native;
@@ -35,6 +40,9 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
+    void keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan);
+    /// The indices in that range, in their batches.
+    void drawIndices(const DrawList& list, int from, int to);
 
     Vec2 screenSize_;
     std::unique_ptr<Native> native_;

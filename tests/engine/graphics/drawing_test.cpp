@@ -54,3 +54,34 @@ TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
 }  // namespace
 
 }  // namespace crumple
+
+namespace crumple {
+namespace {
+
+TEST(DrawList, AnOpaqueBoxOverTheWholeScreenTakesThePlaceOfAllBelowIt) {
+    const Vec2 screen{200, 100};
+    struct Case {
+        Bounds box;
+        float radius;
+        Color color;
+        bool hides;
+    };
+    const Color paper = Color::fromBytes(255, 250, 240);
+    for (const Case c : {Case{{{-4, -4}, {204, 104}}, 0, paper, true},
+                         {{{-4, -4}, {204, 104}}, 4, paper, true},
+                         {{{-4, -4}, {204, 104}}, 10, paper, false},  // the rounding leaves the corners showing
+                         {{{0, 0}, {200, 90}}, 0, paper, false},
+                         {{{-4, -4}, {204, 104}}, 0, paper.withAlpha(0.9f), false}}) {
+        SCOPED_TRACE(c.box.max.y + c.radius + c.color.a);
+        DrawList list;
+        list.begin(screen, 1);
+        list.place({});
+        list.circle({50, 50}, 10, kBlack);
+        list.roundedRect(c.box, c.radius, c.color);
+        EXPECT_EQ(list.vertices.empty(), c.hides);
+        EXPECT_EQ(list.background == paper, c.hides);
+    }
+}
+
+}  // namespace
+}  // namespace crumple
