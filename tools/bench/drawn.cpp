@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "bench/figures.h"
 #include "bench/meters.h"
+#include "bench/room.h"
 #include "drive/script.h"
 #include "drive/test_player.h"
 #include "engine/graphics/drawable.h"
@@ -15,7 +16,6 @@
 #include "game/pvp/match_state.h"
 #include "game/round/map_placer.h"
 #include "game/shared/round_state.h"
-#include "services/multiplayer/multiplayer.h"
 #include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
@@ -111,14 +111,6 @@ int findBusiestMap(DrawnGame& game) {
     world().loadScene("Home");
     game.play("until tappable StartManager.clickPlay");
     return busiest.second;
-}
-
-void openRoom(TestPlayer& player) {
-    multiplayer().setNickname("Bench");
-    multiplayer().connect();
-    if (!player.runUntil([] { return multiplayer().isConnected(); })) throw PlayError("no server answered");
-    multiplayer().createRoom("bench", kPlayersInMatch);
-    if (!player.runUntil([] { return multiplayer().inRoom(); })) throw PlayError("no room was opened");
 }
 
 void placePieces(DrawnGame& game) {

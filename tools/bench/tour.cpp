@@ -2,25 +2,17 @@
 
 #include "bench/figures.h"
 #include "bench/meters.h"
+#include "bench/room.h"
 #include "bench/timed_game.h"
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "game/pvp/match_state.h"
 #include "game/round/map_placer.h"
-#include "services/multiplayer/multiplayer.h"
 
 namespace crumple {
 namespace {
 
 constexpr float kSecondsInAScene = 0.5f;
-
-void openRoom(TestPlayer& player) {
-    multiplayer().setNickname("Bench");
-    multiplayer().connect();
-    if (!player.runUntil([] { return multiplayer().isConnected(); })) throw PlayError("no server answered");
-    multiplayer().createRoom("bench", kPlayersInMatch);
-    if (!player.runUntil([] { return multiplayer().inRoom(); })) throw PlayError("no room was opened");
-}
 
 }  // namespace
 
