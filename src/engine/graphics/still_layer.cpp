@@ -91,7 +91,7 @@ bool StillLayer::paysToKeep(const DrawList& list, int firstIndex) const {
         filled += std::abs(cross(b - a, list.vertices[list.indices[i + 2]].position - a)) / 2;
     }
     const Vec2 copied = areaOf(list, firstIndex).size();
-    return filled >= copied.x * copied.y;
+    return filled >= kOverdrawWorthKeeping * copied.x * copied.y;
 }
 
 Bounds StillLayer::areaOf(const DrawList& list, int firstIndex) const {

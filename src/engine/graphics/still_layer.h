@@ -12,6 +12,9 @@ class StillLayer {
 public:
     /// Below this many indices a layer is cheaper to draw than to copy from its texture.
     static constexpr int kFewestIndices = 600;
+    /// A layer over what changes is copied with blending over its whole part of the screen, which costs about as much
+    /// as filling it once more: it pays only where the layer fills its part several times over.
+    static constexpr double kOverdrawWorthKeeping = 2;
 
     struct Plan {
         int liveIndices = 0;  ///< The frame's first indices, drawn as usual; the rest comes from the texture.
@@ -28,7 +31,7 @@ private:
     /// How many of the last indices draw what the last frame drew there.
     int unchangedIndices(const DrawList& list) const;
     Bounds areaOf(const DrawList& list, int firstIndex) const;
-    /// Whether the indices from there fill more pixels than copying their part of the texture would.
+    /// Whether the indices from there fill enough more pixels than copying their part of the texture would.
     bool paysToKeep(const DrawList& list, int firstIndex) const;
 
     std::vector<DrawList::Vertex> vertices_;

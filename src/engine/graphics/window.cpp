@@ -5,6 +5,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace crumple {
 namespace {
@@ -109,7 +110,9 @@ void Window::render(DrawList& list) {
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
     const StillLayer::Plan plan = native_->still.plan(list, list.atlas.generation());
-    if (plan.redraw) keepStillLayer(list, area, plan);
+    // Where the driver cannot draw into a texture, every frame is drawn whole.
+    const bool fromTexture =
+        plan.kept && (plan.redraw ? keepStillLayer(list, area, plan) : native_->stillTexture != nullptr);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -117,8 +120,8 @@ void Window::render(DrawList& list) {
     clear(renderer, list.background);
     blackenMargins(renderer, area, pixelSize());
     SDL_RenderSetViewport(renderer, &area);
-    drawIndices(list, 0, plan.kept ? plan.liveIndices : static_cast<int>(list.indices.size()));
-    if (plan.kept) {
+    drawIndices(list, 0, fromTexture ? plan.liveIndices : static_cast<int>(list.indices.size()));
+    if (fromTexture) {
         SDL_RenderSetClipRect(renderer, nullptr);
         const SDL_Rect part = toRect(plan.whole ? Bounds{{}, Vec2(area.w, area.h)} : plan.area);
         SDL_SetTextureBlendMode(native_->stillTexture, plan.whole ? SDL_BLENDMODE_NONE : premultipliedBlending());
@@ -126,7 +129,7 @@ void Window::render(DrawList& list) {
     }
 }
 
-void Window::keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan) {
+bool Window::keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan) {
     SDL_Renderer* renderer = native_->renderer;
     SDL_Texture*& texture = native_->stillTexture;
     int width = 0, height = 0;
@@ -135,13 +138,17 @@ void Window::keepStillLayer(const DrawList& list, const SDL_Rect& area, const St
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         // Copied pixel for pixel, so nothing is gained by filtering.
-        if (!texture || SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) != 0) fail("the game needs OpenGL");
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
-    SDL_SetRenderTarget(renderer, texture);
+    if (!texture || SDL_SetRenderTarget(renderer, texture) != 0) {
+        if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+        return false;
+    }
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     clear(renderer, plan.whole ? list.background : Color{0, 0, 0, 0});
     drawIndices(list, plan.liveIndices, static_cast<int>(list.indices.size()));
+    return true;
 }
 
 void Window::drawIndices(const DrawList& list, int from, int to) {

@@ -40,7 +40,8 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
-    void keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan);
+    /// False if the driver cannot draw into a texture.
+    bool keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan);
     /// The indices in that range, in their batches.
     void drawIndices(const DrawList& list, int from, int to);
 
