@@ -1,5 +1,7 @@
 #include "server/room_server.h"
 
+#include <pthread.h>
+
 #include "engine/base/log.h"
 #include "protocol/snapshot.h"
 #include "server/port_taken.h"
@@ -13,7 +15,7 @@ using namespace std::chrono_literals;
 /// longer where there are many slots.
 constexpr auto kTick = 2ms;
 constexpr auto kLargeServerTick = 4ms;
-constexpr std::size_t kLargeServerSlots = 1000;
+constexpr int kLargeServerSlots = 1000;
 /// With nothing arriving, there are still resends and timeouts to see to.
 constexpr auto kIdleTick = 20ms;
 constexpr int kMostEventsInATick = 20'000;
@@ -38,9 +40,14 @@ RoomServer::RoomServer(const ServerOptions& options)
       clients_(options.maxPlayers),
       thread_([this](std::stop_token stop) { run(stop); }) {}
 
+std::chrono::microseconds RoomServer::tickFor(int maxPlayers) {
+    return maxPlayers > kLargeServerSlots ? kLargeServerTick : kTick;
+}
+
 void RoomServer::run(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "crumple-rooms");  // As top and perf show it.
     const std::stop_callback wake(stop, [this] { transport_->wake(); });
-    const auto tickLength = clients_.size() > kLargeServerSlots ? kLargeServerTick : kTick;
+    const auto tickLength = tickFor(static_cast<int>(clients_.size()));
     while (!stop.stop_requested()) {
         now_ = Clock::now();
         tick();

@@ -18,6 +18,9 @@ public:
 
     std::uint16_t port() const { return transport_->port(); }
 
+    /// How often a server with this many slots sees to all of them, which includes resends and timeouts.
+    static std::chrono::microseconds tickFor(int maxPlayers);
+
 private:
     using Clock = std::chrono::steady_clock;
 
