@@ -11,11 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// ENet goes through every slot whenever it is serviced, so datagrams are left to gather for this long, and for
-/// longer where there are many slots.
-constexpr auto kTick = 2ms;
-constexpr auto kLargeServerTick = 4ms;
-constexpr int kLargeServerSlots = 1000;
+/// ENet walks through every connection whenever it is serviced, however few have sent anything. So a busy server lets
+/// datagrams gather between services, for longer the more players it has, while a quiet one reads what arrives at once.
+constexpr auto kGatheringAPlayer = std::chrono::microseconds(2);
+constexpr auto kLongestGathering = std::chrono::microseconds(4000);
 /// With nothing arriving, there are still resends and timeouts to see to.
 constexpr auto kIdleTick = 20ms;
 constexpr int kMostEventsInATick = 20'000;
@@ -40,18 +39,17 @@ RoomServer::RoomServer(const ServerOptions& options)
       clients_(options.maxPlayers),
       thread_([this](std::stop_token stop) { run(stop); }) {}
 
-std::chrono::microseconds RoomServer::tickFor(int maxPlayers) {
-    return maxPlayers > kLargeServerSlots ? kLargeServerTick : kTick;
+std::chrono::microseconds RoomServer::gatheringFor(int players) {
+    return std::min(players * kGatheringAPlayer, kLongestGathering);
 }
 
 void RoomServer::run(std::stop_token stop) {
     pthread_setname_np(pthread_self(), "crumple-rooms");  // As top and perf show it.
     const std::stop_callback wake(stop, [this] { transport_->wake(); });
-    const auto tickLength = tickFor(static_cast<int>(clients_.size()));
     while (!stop.stop_requested()) {
         now_ = Clock::now();
         tick();
-        std::this_thread::sleep_until(now_ + tickLength);
+        std::this_thread::sleep_until(now_ + gatheringFor(connected_));
         transport_->wait(kIdleTick);
     }
     for (const auto& client : clients_) {
@@ -81,6 +79,7 @@ void RoomServer::admit(Transport::Peer peer, std::uint32_t version) {
     forget(peer);
     if (version != kProtocolVersion) return drop(peer, DisconnectCause::wrongVersion);
     clients_[peer] = Client{.peer = peer, .allowance = messagesPerSecond_ * kBurstSeconds, .refilled = now_};
+    ++connected_;
     send(peer, message::Welcome{});
 }
 
@@ -107,8 +106,11 @@ void RoomServer::drop(Transport::Peer peer, DisconnectCause cause) {
 }
 
 void RoomServer::forget(Transport::Peer peer) {
-    if (clients_[peer]) leave(*clients_[peer]);
-    clients_[peer].reset();
+    if (clients_[peer]) {
+        leave(*clients_[peer]);
+        clients_[peer].reset();
+        --connected_;
+    }
     lobby_.erase(peer);
     stalled_.erase(peer);
 }

@@ -18,8 +18,9 @@ public:
 
     std::uint16_t port() const { return transport_->port(); }
 
-    /// How often a server with this many slots sees to all of them, which includes resends and timeouts.
-    static std::chrono::microseconds tickFor(int maxPlayers);
+    /// The shortest time between two readings of a server that this many players are connected to: what a datagram
+    /// that arrives just after a reading waits at most.
+    static std::chrono::microseconds gatheringFor(int players);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Transport> transport_;
     Clock::time_point now_;
     std::vector<std::optional<Client>> clients_;  ///< By peer.
+    int connected_ = 0;
     std::set<Transport::Peer> stalled_;
     std::map<std::string, Room> rooms_;
     std::set<Transport::Peer> lobby_;

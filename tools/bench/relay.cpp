@@ -88,7 +88,7 @@ Figures measureRelay() {
     std::vector<double> ratios;
     std::vector<double> latencies;
     for (int turn = 0; turn < kTurns; ++turn) {
-        const auto bare = BareRelay(kMatches, RoomServer::tickFor(2 * kMatches)).play();
+        const auto bare = BareRelay(kMatches, RoomServer::gatheringFor(2 * kMatches)).play();
         const auto server = ServerRelay(kMatches).play();
         fmt::print(stderr,
                    "{} matches: a snapshot costs the server {:.1f} µs and a bare relay {:.1f} µs; it reaches the "
@@ -105,9 +105,13 @@ Figures measureRelay() {
     }
     std::vector<double> losses;
     for (int turn = 0; turn < kTurns; ++turn) {
+        const auto bare = BareRelay(kCrowdedMatches, RoomServer::gatheringFor(2 * kCrowdedMatches)).play();
         const auto crowded = ServerRelay(kCrowdedMatches).play();
-        fmt::print(stderr, "{} matches: {:.2f}% of the snapshots are lost, and 99 in 100 arrive within {:.1f} ms.\n",
-                   kCrowdedMatches, crowded.lostShare * 100, crowded.p99Seconds * kMillisecondsInASecond);
+        fmt::print(stderr,
+                   "{} matches: the server loses {:.2f}% of the snapshots and the bare relay {:.2f}%; 99 in 100 "
+                   "arrive within {:.1f} ms and {:.1f} ms.\n",
+                   kCrowdedMatches, crowded.lostShare * 100, bare.lostShare * 100,
+                   crowded.p99Seconds * kMillisecondsInASecond, bare.p99Seconds * kMillisecondsInASecond);
         losses.push_back(crowded.lostShare);
     }
     return {{"relay_over_bare_udp", median(std::move(ratios)), 1.1},

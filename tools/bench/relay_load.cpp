@@ -25,6 +25,7 @@ constexpr int kLoadThreads = 4;
 /// reach the partner is known to within this. The others are read only when they next send.
 constexpr int kTimedPlayers = 64;
 constexpr auto kTimedReadGap = 100us;
+constexpr auto kLongestWay = 100ms;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -36,8 +37,6 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
     const std::chrono::duration<double> gap(Snapshot::kInterval / players_);
     const int turns = players_ * snapshotsEach;
     const auto start = Clock::now();
-    // Whatever is still on its way then has been lost.
-    const auto end = start + std::chrono::duration_cast<Clock::duration>((turns + players_) * gap);
     const auto turnTime = [&](int turn) { return start + std::chrono::duration_cast<Clock::duration>(turn * gap); };
     Snapshot sent{.bodyCount = kRagdollBodies};
     const auto snapshotOf = [&sent, start](int player) {
@@ -50,14 +49,13 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
     std::atomic<int> delivered = 0;
     std::atomic<double> loadSeconds = 0;
     std::vector<double> latencies;
+    const auto count = [&delivered](Bytes) { ++delivered; };
     {
         std::vector<std::jthread> threads;
         for (int first = 0; first < kLoadThreads; ++first) {
             threads.emplace_back([&, first] {
                 prctl(PR_SET_TIMERSLACK, 1);  // Wakes on time, rather than up to 50 µs late.
                 const double began = threadSeconds();
-                int arrived = 0;
-                const auto count = [&arrived](Bytes) { ++arrived; };
                 for (int turn = first; turn < turns; turn += kLoadThreads) {
                     const int player = turn % players_;
                     if (player < kTimedPlayers) continue;
@@ -65,11 +63,6 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
                     receive(player, count);
                     send(player, snapshotOf(player).bytes());
                 }
-                std::this_thread::sleep_until(end);
-                for (int player = kTimedPlayers + first; player < players_; player += kLoadThreads) {
-                    receive(player, count);
-                }
-                delivered += arrived;
                 loadSeconds += threadSeconds() - began;
             });
         }
@@ -77,27 +70,24 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
             prctl(PR_SET_TIMERSLACK, 1);
             const double began = threadSeconds();
             const auto time = [&](Bytes bytes) {
-                if (const auto snapshot = Snapshot::parse(bytes))
-                    latencies.push_back(secondsSince(start) - snapshot->sentAt);
+                const auto snapshot = Snapshot::parse(bytes);
+                if (snapshot) latencies.push_back(secondsSince(start) - snapshot->sentAt);
             };
-            for (int round = 0; round < snapshotsEach; ++round) {
-                for (int player = 0; player < kTimedPlayers; ++player) {
-                    const int turn = round * players_ + player;
-                    while (Clock::now() < turnTime(turn)) {
-                        for (int read = 0; read < kTimedPlayers; ++read) receive(read, time);
-                        std::this_thread::sleep_for(kTimedReadGap);
-                    }
-                    send(player, snapshotOf(player).bytes());
+            for (int turn = 0; turn < turns; ++turn) {
+                if (turn % players_ >= kTimedPlayers) continue;
+                while (Clock::now() < turnTime(turn)) {
+                    for (int player = 0; player < kTimedPlayers; ++player) receive(player, time);
+                    std::this_thread::sleep_for(kTimedReadGap);
                 }
+                send(turn % players_, snapshotOf(turn % players_).bytes());
             }
-            while (Clock::now() < end) {
-                for (int read = 0; read < kTimedPlayers; ++read) receive(read, time);
-                std::this_thread::sleep_for(kTimedReadGap);
-            }
-            delivered += static_cast<int>(latencies.size());
             loadSeconds += threadSeconds() - began;
         });
     }
+    // Whatever has not arrived by then has been lost. Every load thread has finished, so this one may read them all.
+    std::this_thread::sleep_for(kLongestWay);
+    for (int player = 0; player < players_; ++player) receive(player, count);
+    delivered += static_cast<int>(latencies.size());
     return {delivered, loadSeconds, std::move(latencies)};
 }
 
