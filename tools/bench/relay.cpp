@@ -15,7 +15,7 @@ using namespace message;
 constexpr auto kPatience = 20s;
 constexpr int kTurns = 3;
 constexpr int kMatches = 1000;
-/// One ENet host holds at most 4,095 connections.
+/// Near the most that the server holds: one ENet host has at most 4,095 connections.
 constexpr int kCrowdedMatches = 2000;
 /// What is lost does not count in the relays' costs, which then mean little.
 constexpr double kMostLostToMeasure = 0.1;
@@ -84,39 +84,34 @@ void allowManySockets() {
 Figures measureRelay() {
     allowManySockets();
     // The machine's other work sways each measurement, so the two relays take turns, and the middle turn of each
-    // figure stands.
+    // figure stands, but for the losses, which count together: every turn sends as many.
     std::vector<double> ratios;
     std::vector<double> latencies;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        const auto bare = BareRelay(kMatches, RoomServer::gatheringFor(2 * kMatches)).play();
-        const auto server = ServerRelay(kMatches).play();
-        fmt::print(stderr,
-                   "{} matches: a snapshot costs the server {:.1f} µs and a bare relay {:.1f} µs; it reaches the "
-                   "partner within {:.1f} ms through the server and {:.1f} ms through the bare relay in 99 cases of "
-                   "100; {:.2f}% and {:.2f}% are lost.\n",
-                   kMatches, server.secondsASnapshot * 1e6, bare.secondsASnapshot * 1e6,
-                   server.p99Seconds * kMillisecondsInASecond, bare.p99Seconds * kMillisecondsInASecond,
-                   server.lostShare * 100, bare.lostShare * 100);
-        if (std::max(server.lostShare, bare.lostShare) > kMostLostToMeasure) {
-            throw std::runtime_error("a relay lost more than a tenth of the snapshots");
+    double lost = 0;
+    for (const int matches : {kMatches, kCrowdedMatches}) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const auto bare = BareRelay(matches, RoomServer::gatheringFor(2 * matches)).play();
+            const auto server = ServerRelay(matches).play();
+            fmt::print(stderr,
+                       "{} matches: a snapshot costs the server {:.1f} µs and a bare relay {:.1f} µs; 99 in 100 reach "
+                       "the partner within {:.1f} ms and {:.1f} ms; {:.2f}% and {:.2f}% are lost.\n",
+                       matches, server.secondsASnapshot * 1e6, bare.secondsASnapshot * 1e6,
+                       server.p99Seconds * kMillisecondsInASecond, bare.p99Seconds * kMillisecondsInASecond,
+                       server.lostShare * 100, bare.lostShare * 100);
+            if (matches == kCrowdedMatches) {
+                lost += server.lostShare / kTurns;
+                continue;
+            }
+            if (std::max(server.lostShare, bare.lostShare) > kMostLostToMeasure) {
+                throw std::runtime_error("a relay lost more than a tenth of the snapshots");
+            }
+            ratios.push_back(server.secondsASnapshot / bare.secondsASnapshot);
+            latencies.push_back(server.p99Seconds * kMillisecondsInASecond);
         }
-        ratios.push_back(server.secondsASnapshot / bare.secondsASnapshot);
-        latencies.push_back(server.p99Seconds * kMillisecondsInASecond);
-    }
-    std::vector<double> losses;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        const auto bare = BareRelay(kCrowdedMatches, RoomServer::gatheringFor(2 * kCrowdedMatches)).play();
-        const auto crowded = ServerRelay(kCrowdedMatches).play();
-        fmt::print(stderr,
-                   "{} matches: the server loses {:.2f}% of the snapshots and the bare relay {:.2f}%; 99 in 100 "
-                   "arrive within {:.1f} ms and {:.1f} ms.\n",
-                   kCrowdedMatches, crowded.lostShare * 100, bare.lostShare * 100,
-                   crowded.p99Seconds * kMillisecondsInASecond, bare.p99Seconds * kMillisecondsInASecond);
-        losses.push_back(crowded.lostShare);
     }
     return {{"relay_over_bare_udp", median(std::move(ratios)), 1.1},
             {"relay_p99_ms", median(std::move(latencies)), 10},
-            {"relay_lost_2000", median(std::move(losses)), 0}};
+            {"relay_lost_2000", lost, 0}};
 }
 
 }  // namespace crumple
