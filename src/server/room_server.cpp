@@ -11,9 +11,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// ENet walks through every connection whenever it is serviced, however few have sent anything. So a busy server lets
-/// datagrams gather between services, for longer the more players it has, while a quiet one reads what arrives at once.
+/// ENet walks through every slot whenever it is serviced, however few have sent anything, and a connected one takes it
+/// longer. So a busy server lets datagrams gather between services, for longer the more players it has, while a quiet
+/// one reads what arrives almost at once. Strangers who flood it still find their datagrams gathered.
 constexpr auto kGatheringAPlayer = std::chrono::microseconds(2);
+constexpr auto kGatheringASlot = std::chrono::nanoseconds(100);
 constexpr auto kLongestGathering = std::chrono::microseconds(4000);
 /// With nothing arriving, there are still resends and timeouts to see to.
 constexpr auto kIdleTick = 20ms;
@@ -39,8 +41,9 @@ RoomServer::RoomServer(const ServerOptions& options)
       clients_(options.maxPlayers),
       thread_([this](std::stop_token stop) { run(stop); }) {}
 
-std::chrono::microseconds RoomServer::gatheringFor(int players) {
-    return std::min(players * kGatheringAPlayer, kLongestGathering);
+std::chrono::microseconds RoomServer::gatheringFor(int players, int slots) {
+    const auto gathering = players * kGatheringAPlayer + slots * kGatheringASlot;
+    return std::min(std::chrono::duration_cast<std::chrono::microseconds>(gathering), kLongestGathering);
 }
 
 void RoomServer::run(std::stop_token stop) {
@@ -49,7 +52,7 @@ void RoomServer::run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         now_ = Clock::now();
         tick();
-        std::this_thread::sleep_until(now_ + gatheringFor(connected_));
+        std::this_thread::sleep_until(now_ + gatheringFor(connected_, static_cast<int>(clients_.size())));
         transport_->wait(kIdleTick);
     }
     for (const auto& client : clients_) {

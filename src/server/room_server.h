@@ -18,9 +18,9 @@ public:
 
     std::uint16_t port() const { return transport_->port(); }
 
-    /// The shortest time between two readings of a server that this many players are connected to: what a datagram
-    /// that arrives just after a reading waits at most.
-    static std::chrono::microseconds gatheringFor(int players);
+    /// The shortest time between two readings of a server with this many players connected and slots in all: what a
+    /// datagram that arrives just after a reading waits at most.
+    static std::chrono::microseconds gatheringFor(int players, int slots);
 
 private:
     using Clock = std::chrono::steady_clock;

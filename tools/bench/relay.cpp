@@ -90,7 +90,7 @@ Figures measureRelay() {
     double lost = 0;
     for (const int matches : {kMatches, kCrowdedMatches}) {
         for (int turn = 0; turn < kTurns; ++turn) {
-            const auto bare = BareRelay(matches, RoomServer::gatheringFor(2 * matches)).play();
+            const auto bare = BareRelay(matches, RoomServer::gatheringFor(2 * matches, 2 * matches)).play();
             const auto server = ServerRelay(matches).play();
             fmt::print(stderr,
                        "{} matches: a snapshot costs the server {:.1f} µs and a bare relay {:.1f} µs; 99 in 100 reach "
