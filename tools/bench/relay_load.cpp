@@ -24,7 +24,7 @@ constexpr int kLoadThreads = 4;
 /// The first pairs play on a thread of their own that reads them this often, so that the time a snapshot takes to
 /// reach the partner is known to within this. The others are read only when they next send.
 constexpr int kTimedPlayers = 64;
-constexpr auto kTimedReadGap = 100us;
+constexpr auto kTimedReadGap = 250us;
 constexpr auto kLongestWay = 100ms;
 
 double secondsSince(Clock::time_point start) {
