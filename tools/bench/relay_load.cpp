@@ -38,12 +38,8 @@ RelayLoad::Played RelayLoad::play(int snapshotsEach) {
     const int turns = players_ * snapshotsEach;
     const auto start = Clock::now();
     const auto turnTime = [&](int turn) { return start + std::chrono::duration_cast<Clock::duration>(turn * gap); };
-    Snapshot sent{.bodyCount = kRagdollBodies};
-    const auto snapshotOf = [&sent, start](int player) {
-        Snapshot snapshot = sent;
-        snapshot.object = figureOf(player);
-        snapshot.sentAt = secondsSince(start);
-        return snapshot;
+    const auto snapshotOf = [start](int player) {
+        return Snapshot{.object = figureOf(player), .bodyCount = kRagdollBodies, .sentAt = secondsSince(start)};
     };
 
     std::atomic<int> delivered = 0;
