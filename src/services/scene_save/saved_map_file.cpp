@@ -7,8 +7,10 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/run_long.h"
 #include "engine/content/codec.h"
 #include "engine/content/content.h"
 #include "engine/text/utf8.h"
@@ -125,6 +127,17 @@ json encode(const SavedMapFile& map) {
     return file;
 }
 
+/// The map is still played without its picture; it is said once a run, however often the list is shown.
+void leaveOutDamagedScreenshot(SavedMapFile& map, const fs::path& path) {
+    static RunLong<std::set<fs::path>> toldOf;
+    if (!map.statistics || map.statistics->screenshotPng.empty() || map.statistics->screenshot()) return;
+    map.statistics->screenshotPng.clear();
+    std::set<fs::path> told = toldOf;
+    if (!told.insert(path).second) return;
+    toldOf = std::move(told);
+    logWarning("{} shows no picture: its screenshot is damaged", path.string());
+}
+
 std::optional<SavedMapFile> readFile(const fs::path& path) {
     try {
         demand(fs::file_size(path) <= kMostBytes, "it is too large");
@@ -132,6 +145,7 @@ std::optional<SavedMapFile> readFile(const fs::path& path) {
         demand(path == pathOf(map.name), "it has been renamed");
         map.modified =
             std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
+        leaveOutDamagedScreenshot(map, path);
         return map;
     } catch (const ContentError&) {
         throw;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "engine/base/log.h"
 #include "support/mutation.h"
@@ -44,6 +45,23 @@ TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
     setLogLevel(LogLevel::warning);
     EXPECT_GT(pictures, 100) << "the mutations never reached the fields";
     EXPECT_GT(accepted - pictures, 100) << "the mutations never reached the screenshot";
+}
+
+TEST_F(SavedMaps, ADamagedScreenshotIsLeftOutAndToldOfOnceWithoutTheDecodersOwnWords) {
+    std::string png = Bitmap(2, 2).toPng();
+    png[29] ^= 1;  // the checksum of the header's chunk
+    const SavedMapFile map{.name = "MAP", .scene = "MainCustom", .statistics = {{.screenshotPng = png}}};
+    ASSERT_TRUE(map.write());
+
+    testing::internal::CaptureStderr();
+    for (int draw = 0; draw < 3; ++draw) {
+        const std::vector<SavedMapFile> maps = SavedMapFile::list();
+        ASSERT_EQ(maps.size(), 1);
+        EXPECT_FALSE(maps[0].statistics->screenshot());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("libpng")));
+    EXPECT_EQ(std::ranges::distance(std::views::split(said, std::string_view("screenshot is damaged"))), 2) << said;
 }
 
 }  // namespace
