@@ -178,6 +178,8 @@ std::vector<SavedMapFile> SavedMapFile::list() {
     std::vector<SavedMapFile> maps;
     std::error_code noFolder;
     for (const auto& entry : fs::directory_iterator(folder(), noFolder)) {
+        // A write is over when it returns, so a draft is what one that failed left behind.
+        if (entry.path().extension() == ".draft") fs::remove(entry.path(), noFolder);
         if (entry.path().extension() != ".map") continue;
         if (auto map = readFile(entry.path())) maps.push_back(std::move(*map));
     }

@@ -32,7 +32,7 @@ struct SavedMapFile {
         std::optional<Bitmap> screenshot() const;
     };
 
-    /// The sound ones, by name. Any other is logged and left where it is.
+    /// The sound ones, by name. Any other is logged and left where it is; what a failed write left is cleared.
     static std::vector<SavedMapFile> list();
     static std::optional<SavedMapFile> find(const std::string& name);
     /// `wanted` if no file has it, else the first free name like it.

@@ -47,7 +47,7 @@ TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
     EXPECT_GT(accepted - pictures, 100) << "the mutations never reached the screenshot";
 }
 
-TEST_F(SavedMaps, ADamagedScreenshotIsLeftOutAndToldOfOnceWithoutTheDecodersOwnWords) {
+TEST_F(SavedMaps, ADamagedScreenshotIsLeftOutAndToldOfOnceAndADraftIsCleared) {
     std::string png = Bitmap(2, 2).toPng();
     png[29] ^= 1;  // the checksum of the header's chunk
     const SavedMapFile map{.name = "MAP", .scene = "MainCustom", .statistics = {{.screenshotPng = png}}};
@@ -60,6 +60,9 @@ TEST_F(SavedMaps, ADamagedScreenshotIsLeftOutAndToldOfOnceWithoutTheDecodersOwnW
         EXPECT_FALSE(maps[0].statistics->screenshot());
     }
     const std::string said = testing::internal::GetCapturedStderr();
+    std::ofstream(folder.path() + "/maps/4d4150.draft") << "half";
+    EXPECT_EQ(SavedMapFile::list().size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/maps/4d4150.draft")) << "what a failed write left";
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("libpng")));
     EXPECT_EQ(std::ranges::distance(std::views::split(said, std::string_view("screenshot is damaged"))), 2) << said;
 }
