@@ -10,10 +10,10 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/names.h"
 #include "engine/base/run_long.h"
 #include "engine/content/codec.h"
 #include "engine/content/content.h"
-#include "engine/text/utf8.h"
 #include "services/platform/platform.h"
 
 namespace crumple {
@@ -81,7 +81,7 @@ SavedMapFile decode(const json& file) {
     demand(file.at("version") == kVersion, "it is of another version");
     const Value allowed = content().load("scene_save.yaml");
     SavedMapFile map{.name = file.at("name").get<std::string>(), .scene = file.at("scene").get<std::string>()};
-    demand(!map.name.empty() && printable(map.name, SavedMapFile::kLongestName) == map.name, "its name is not one");
+    demand(!map.name.empty() && isCleanName(map.name, SavedMapFile::kLongestName), "its name is not one");
     demand(map.scene == allowed.require("scene").text(), "it is for another scene");
 
     const auto templates = allowed.require("templates").as<std::vector<std::string>>();
@@ -192,10 +192,10 @@ std::optional<SavedMapFile> SavedMapFile::find(const std::string& name) {
 }
 
 std::string SavedMapFile::freeName(const std::string& wanted) {
-    std::string name = printable(wanted, kLongestName);
+    std::string name = cleanName(wanted, kLongestName);
     for (int n = 2; isTaken(name); ++n) {
         const std::string suffix = fmt::format(" {}", n);
-        name = printable(wanted, kLongestName - suffix.size()) + suffix;
+        name = cleanName(wanted, kLongestName - suffix.size()) + suffix;
     }
     return name;
 }
