@@ -279,19 +279,29 @@ TEST_F(Editor, DraggingTheBackgroundMovesTheView) {
     EXPECT_NEAR(Camera::main()->object().position().x, before.x + 4, 0.5f);
 }
 
-TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensAndPlays) {
-    SavedMapFile map{.name = "WILD", .scene = "MainCustom"};
-    for (const auto& source : content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>()) {
-        for (const float wild : {0.0f, 1e-30f, -1.0f, 10'000.0f, -10'000.0f}) {
-            map.pieces.push_back({source, {12, wild}, wild, {wild, 1}, {{"DrawRectangle.colliderSize", {1, wild}}}});
-        }
+TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensPlaysEndsAndSavesAgain) {
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    const auto templates = content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>();
+    const Bounds& area = limits.area;
+    const float scales[] = {0, 1e-30f, -limits.largestScale, limits.largestScale};
+    const Vec2 places[] = {area.min, area.max, {area.min.x, area.max.y}, {12, 0}, {12, 0.001f}};
+    SavedMapFile map{.name = "WILD", .scene = "MainCustom", .statistics = {{.loads = limits.loads}}};
+    for (int i = 0; i < limits.pieces; ++i) {
+        const float scale = scales[i % std::size(scales)];
+        map.pieces.push_back({templates[i % templates.size()],
+                              places[i % std::size(places)],
+                              i % 2 ? 360.0f : -1.0f,
+                              {scale, 1},
+                              {{"DrawRectangle.colliderSize", {limits.largestField, scale}}}});
     }
     ASSERT_TRUE(map.write());
     play("give isUnlockEditor 1");
     openList();
     play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
     saveAs("");
-    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9\nwait 5");
+    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9");
+    play("until tappable GUIManager.ClickAgain");
+    EXPECT_EQ(SavedMapFile::find("WILD")->statistics->loads, limits.loads) << "saved again";
 }
 
 TEST_F(Editor, AFailedSaveIsToldAndKeepsThePieces) {

@@ -25,8 +25,7 @@ using nlohmann::json;
 constexpr std::string_view kFormat = "crumple map";
 constexpr int kVersion = 1;
 constexpr std::size_t kMostBytes = 2'000'000;
-constexpr std::size_t kMostPieces = 2000;
-constexpr float kLargestNumber = 10'000;
+constexpr float kFullTurn = 360;
 constexpr std::int64_t kMostSeconds = 200LL * 365 * 24 * 3600;
 constexpr std::uint32_t kLargestScreenshot = 1024;
 
@@ -64,12 +63,13 @@ double readNumber(const json& value, double least, double most) {
     return value.get<double>();
 }
 
-float readFloat(const json& value) {
-    return static_cast<float>(readNumber(value, -kLargestNumber, kLargestNumber));
+float readFloat(const json& value, float largest, const char* problem) {
+    demand(value.is_number() && std::abs(value.get<double>()) <= largest, problem);
+    return value.get<float>();
 }
 
-Vec2 readVector(const json& value) {
-    return {readFloat(value.at(0)), readFloat(value.at(1))};
+Vec2 readVector(const json& value, float largest, const char* problem) {
+    return {readFloat(value.at(0), largest, problem), readFloat(value.at(1), largest, problem)};
 }
 
 std::chrono::seconds readSeconds(const json& value) {
@@ -85,18 +85,26 @@ SavedMapFile decode(const json& file) {
     demand(map.scene == allowed.require("scene").text(), "it is for another scene");
 
     const auto templates = allowed.require("templates").as<std::vector<std::string>>();
-    demand(file.at("pieces").is_array() && file.at("pieces").size() <= kMostPieces, "it has too many pieces");
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    demand(file.at("pieces").is_array() && std::ssize(file.at("pieces")) <= limits.pieces,
+           "it has more pieces than a map may hold");
+    const float farthest = std::max({-limits.area.min.x, -limits.area.min.y, limits.area.max.x, limits.area.max.y});
     for (const json& saved : file.at("pieces")) {
-        SavedMapFile::Piece piece{saved.at("template").get<std::string>(), readVector(saved.at("position")),
-                                  readFloat(saved.at("rotation")), readVector(saved.at("scale"))};
+        SavedMapFile::Piece piece{saved.at("template").get<std::string>(),
+                                  readVector(saved.at("position"), farthest, "a piece lies outside the map"),
+                                  readFloat(saved.at("rotation"), kFullTurn, "a piece is turned more than once round"),
+                                  readVector(saved.at("scale"), limits.largestScale, "a piece is scaled up")};
+        demand(limits.area.contains(piece.position), "a piece lies outside the map");
         demand(std::ranges::count(templates, piece.source) > 0, "it names an unknown template");
-        for (const auto& field : saved.at("fields").items()) piece.fields[field.key()] = readVector(field.value());
+        for (const auto& field : saved.at("fields").items()) {
+            piece.fields[field.key()] = readVector(field.value(), limits.largestField, "a piece is too large");
+        }
         map.pieces.push_back(std::move(piece));
     }
     if (const auto numbers = file.find("statistics"); numbers != file.end()) {
         map.statistics = {std::chrono::sys_seconds(readSeconds(numbers->at("created"))),
                           readSeconds(numbers->at("seconds")),
-                          static_cast<int>(readNumber(numbers->at("loads"), 0, 1e9)),
+                          static_cast<int>(readNumber(numbers->at("loads"), 0, limits.loads)),
                           fromHex(numbers->at("screenshot").get<std::string>())};
     }
     return map;
@@ -161,6 +169,21 @@ bool isTaken(const std::string& name) {
 }
 
 }  // namespace
+
+const SavedMapFile::Limits& SavedMapFile::limits() {
+    static RunLong<std::optional<Limits>> read;
+    if (!read.get()) {
+        const Value limits = content().load("scene_save.yaml").require("limits");
+        const auto area = limits.require("area").as<std::vector<Vec2>>();
+        demand(area.size() == 2, "the map's area needs two corners");
+        read = Limits{.pieces = limits.require("pieces").as<int>(),
+                      .area = {area[0], area[1]},
+                      .largestField = limits.require("largestField").as<float>(),
+                      .largestScale = limits.require("largestScale").as<float>(),
+                      .loads = limits.require("loads").as<int>()};
+    }
+    return *read.get();
+}
 
 std::optional<Bitmap> SavedMapFile::Statistics::screenshot() const {
     // The header says how much memory decoding would take.

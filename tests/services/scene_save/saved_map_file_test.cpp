@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <ranges>
 
 #include "engine/base/log.h"
@@ -12,6 +14,7 @@ namespace crumple {
 namespace {
 
 using SavedMaps = RulesTest;
+using nlohmann::json;
 
 TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
     const SavedMapFile sample{
@@ -45,6 +48,45 @@ TEST_F(SavedMaps, AMutatedFileIsLeftOutOrIsAnotherValidMap) {
     setLogLevel(LogLevel::warning);
     EXPECT_GT(pictures, 100) << "the mutations never reached the fields";
     EXPECT_GT(accepted - pictures, 100) << "the mutations never reached the screenshot";
+}
+
+TEST_F(SavedMaps, AFileBeyondWhatTheEditorMakesIsRefusedForItsReason) {
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    const SavedMapFile sound{
+        .name = "MAP",
+        .scene = "MainCustom",
+        .pieces = {{"editor/platform", {5, 2}, 0, {1, 1}, {{"DrawRectangle.colliderSize", {7, 1}}}}},
+        .statistics = {{.loads = 1}}};
+    ASSERT_TRUE(sound.write());
+    const std::string path = folder.path() + "/maps/4d4150.map";
+    const json made = json::parse(std::ifstream(path));
+
+    using Change = std::function<void(json&)>;
+    const std::pair<Change, const char*> cases[] = {
+        {[&](json& map) { map["pieces"] = json(limits.pieces + 1, map["pieces"][0]); }, "more pieces than a map"},
+        {[&](json& map) {
+             map["pieces"][0]["scale"] = {limits.largestScale * 1.01f, 1};
+         },
+         "scaled up"},
+        {[&](json& map) {
+             map["pieces"][0]["scale"] = {1, 10'000};
+         },
+         "scaled up"},
+        {[&](json& map) { map["pieces"][0]["position"][0] = limits.area.max.x + 1; }, "outside the map"},
+        {[&](json& map) { map["pieces"][0]["position"][1] = limits.area.min.y - 1; }, "outside the map"},
+        {[&](json& map) { map["pieces"][0]["fields"]["DrawRectangle.colliderSize"][0] = 1e4; }, "too large"},
+        {[&](json& map) { map["statistics"]["loads"] = 1e9 + 1; }, "out of range"},
+    };
+    for (const auto& [change, reason] : cases) {
+        SCOPED_TRACE(reason);
+        json file = made;
+        change(file);
+        std::filesystem::remove(path);
+        std::ofstream(path) << file.dump();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SavedMapFile::find("MAP"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(reason));
+    }
 }
 
 TEST_F(SavedMaps, ADamagedScreenshotIsLeftOutAndToldOfOnceAndADraftIsCleared) {
