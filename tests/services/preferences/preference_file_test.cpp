@@ -149,9 +149,12 @@ TEST(PreferenceFile, ARunThatCannotWriteShowsTheNewestSaveAndChangesNothing) {
         EXPECT_EQ(preferences().getInt("COIN"), 12345);
         preferences().setInt("COIN", 1);
     }
+    Database backupFile(backup);
+    Statement backedUp = backupFile.prepare("SELECT value FROM preferences WHERE key = 'COIN'");
+    ASSERT_TRUE(backedUp.next());
+    EXPECT_EQ(backedUp.integer(0), 11111) << "the backup is left alone";
     fs::remove(path + "-shm");
     EXPECT_EQ(Launch(folder.path()).values.getInt("COIN"), 12345);
-    EXPECT_EQ(Launch(folder.path()).values.getInt("COIN"), 12345) << "the backup";
 }
 
 TEST(PreferenceFile, AStoredValueOutsideItsKeysTypeReadsAsTheNearestOneOnceAndIsLogged) {
