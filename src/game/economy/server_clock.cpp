@@ -28,7 +28,10 @@ std::optional<int> parseDate(std::string_view text) {
     const auto year = parseNumber<int>(takeField(text, '-'));
     const auto month = parseNumber<unsigned>(takeField(text, '-'));
     const auto day = parseNumber<unsigned>(text);
-    if (!year || !month || !day || *year < 1 || *year > kLastYear) return std::nullopt;
+    // The calendar's types keep only the low bits of larger numbers.
+    constexpr unsigned kMonths = 12, kLongestMonth = 31;
+    if (!year || !month || !day || *year < 1 || *year > kLastYear || *month > kMonths || *day > kLongestMonth)
+        return std::nullopt;
     if (!std::chrono::year_month_day(std::chrono::year(*year), std::chrono::month(*month), std::chrono::day(*day)).ok())
         return std::nullopt;
     return *year * 10'000 + static_cast<int>(*month * 100 + *day);
