@@ -94,9 +94,9 @@ void PreferenceFile::open() {
     }
     if (found == Found::good) {
         for (auto& [key, entry] : preferences_.entries_) entry.saved = true;
-    } else if (borrowBackup() == Found::good) {
+    } else if (const Found backup = borrowBackup(); backup == Found::good) {
         report_(Trouble::restored);
-    } else if (found == Found::damaged) {
+    } else if (found == Found::damaged || backup == Found::damaged) {
         report_(Trouble::lost);
     }
     // Those that were read as the nearest valid values are written so.
