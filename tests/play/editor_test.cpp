@@ -279,19 +279,63 @@ TEST_F(Editor, DraggingTheBackgroundMovesTheView) {
     EXPECT_NEAR(Camera::main()->object().position().x, before.x + 4, 0.5f);
 }
 
-TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensAndPlays) {
-    SavedMapFile map{.name = "WILD", .scene = "MainCustom"};
-    for (const auto& source : content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>()) {
-        for (const float wild : {0.0f, 1e-30f, -1.0f, 10'000.0f, -10'000.0f}) {
-            map.pieces.push_back({source, {12, wild}, wild, {wild, 1}, {{"DrawRectangle.colliderSize", {1, wild}}}});
-        }
+TEST_F(Editor, ANewPieceLandsClearOfEveryOtherOfThePanelsAndOfTheLaunchOrNotAtAll) {
+    buyAndEnter();
+    // Crates, barrels, pins and balls, small enough to fit with their handles.
+    for (int item = 0; item < 30; ++item) play(fmt::format("tap CustomItems.CreateCustom({})", item % 4));
+    play("until text No room for it here\nwait 2");
+    std::vector<Bounds> boxes;
+    for (const SavedObject* piece : findComponents<SavedObject>()) {
+        const Bounds box = piece->object().get<BoxCollider>().bounds();
+        const Vec2 low = Camera::main()->worldToScreen(box.min) / Vec2(screen().size());
+        const Vec2 high = Camera::main()->worldToScreen(box.max) / Vec2(screen().size());
+        EXPECT_TRUE(low.x >= 0 && high.x < 0.84f && low.y > 0.219f && high.y < 0.86f)
+            << "under a panel: " << low.x << " " << low.y << " " << high.x << " " << high.y;
+        EXPECT_FALSE(box.overlaps({{-1.5f, -0.5f}, {5.3f, 6.5f}})) << "on the launch";
+        for (const Bounds& other : boxes) EXPECT_FALSE(box.overlaps(other)) << "on another piece";
+        boxes.push_back(box);
+    }
+    EXPECT_GE(boxes.size(), 4u);
+}
+
+TEST_F(Editor, AMapStopsTakingPiecesAtItsLimitAndSaysSo) {
+    const int limit = SavedMapFile::limits().pieces;
+    SavedMapFile map{.name = "FULL", .scene = "MainCustom"};
+    for (int i = 0; i < limit - 1; ++i)
+        map.pieces.push_back({"editor/items/crate", {10.0f + i % 20 * 2, 5.0f + i / 20 * 2}});
+    ASSERT_TRUE(map.write());
+    play("give isUnlockEditor 1");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    place(0);
+    EXPECT_EQ(pieces(), limit);
+    play("tap CustomItems.CreateCustom(1)\nuntil text holds as many pieces as it can");
+    EXPECT_EQ(pieces(), limit);
+}
+
+TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensPlaysEndsAndSavesAgain) {
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    const auto templates = content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>();
+    const Bounds& area = limits.area;
+    const float scales[] = {0, 1e-30f, -limits.largestScale, limits.largestScale};
+    const Vec2 places[] = {area.min, area.max, {area.min.x, area.max.y}, {12, 0}, {12, 0.001f}};
+    SavedMapFile map{.name = "WILD", .scene = "MainCustom", .statistics = {{.loads = limits.loads}}};
+    for (int i = 0; i < limits.pieces; ++i) {
+        const float scale = scales[i % std::size(scales)];
+        map.pieces.push_back({templates[i % templates.size()],
+                              places[i % std::size(places)],
+                              i % 2 ? 360.0f : -1.0f,
+                              {scale, 1},
+                              {{"DrawRectangle.colliderSize", {limits.largestField, scale}}}});
     }
     ASSERT_TRUE(map.write());
     play("give isUnlockEditor 1");
     openList();
     play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
     saveAs("");
-    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9\nwait 5");
+    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9");
+    play("until tappable GUIManager.ClickAgain");
+    EXPECT_EQ(SavedMapFile::find("WILD")->statistics->loads, limits.loads) << "saved again";
 }
 
 TEST_F(Editor, AFailedSaveIsToldAndKeepsThePieces) {

@@ -95,9 +95,35 @@ TEST(Messages, ASnapshotMustBeWholeAndFinite) {
     EXPECT_FALSE(Snapshot::parse(snapshot.bytes()));
 }
 
-TEST(Names, AreCutBetweenCharactersAndLoseWhatCannotBeShown) {
-    EXPECT_EQ(cleanName("añ中😀z", 4), "añ中😀");
-    EXPECT_EQ(cleanName("a\n\xff\xed\xa0\x80 b\xe4\xb8", 10), "a b");
+TEST(Names, AreCutBetweenCharactersAsAReaderSeesThemAndLoseWhatCannotBeShown) {
+    struct Case {
+        const char* typed;
+        std::size_t longest;
+        const char* clean;
+    };
+    const Case cases[] = {
+        {"añ中😀z", 4, "añ中😀"},
+        {"a\n\xff\xed\xa0\x80 b\xe4\xb8", 10, "a b"},
+        {"abcdefghi👨‍👩‍👧", 10, "abcdefghi👨‍👩‍👧"},  // a family, joined
+        {"abcdefghij👨‍👩‍👧", 10, "abcdefghij"},
+        {"abcdefghi1\u20e3", 10, "abcdefghi1\u20e3"},    // a keycap
+        {"abcdefghi👍🏽", 10, "abcdefghi👍🏽"},  // a skin tone
+        {"กำab", 2, "กำa"},                              // Thai, with its vowel sign
+        {"ae\u0301\u0302x", 2, "ae\u0301\u0302"},        // combining marks
+        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦", 10,
+         "👨‍👩‍👧‍👦"},     // no more bytes than ten simple characters
+        {"\u202eevil\u202c", 10, "evil"},  // a right-to-left override
+        {"ab\u2066c\u2069", 10, "abc"},
+        {"   ", 10, ""},
+        {"\u200b\u200d\u3164\u00a0\u2060", 10, ""},  // invisible, and format characters
+        {"\u0301", 10, ""},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(cleanName(c.typed, c.longest), c.clean);
+        EXPECT_TRUE(isCleanName(c.clean, c.longest));
+    }
 }
 
 }  // namespace

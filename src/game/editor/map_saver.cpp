@@ -1,5 +1,6 @@
 #include "game/editor/map_saver.h"
 
+#include "engine/base/names.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
@@ -38,7 +39,7 @@ void CustomizeManager::askName() {
 
 void CustomizeManager::SetNameLv() {
     const std::string name = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
-    if (name.find_first_not_of(' ') != std::string::npos) selected->setSaveName(name);
+    if (!cleanName(name, SavedMapFile::kLongestName).empty()) selected->setSaveName(name);
 }
 
 Routine CustomizeManager::SaveGame() {

@@ -9,6 +9,7 @@
 #include "game/pvp/match_state.h"
 #include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
+#include "protocol/names.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
 
@@ -62,7 +63,7 @@ void LobbyMainPanel::OnLoginButtonClicked() {
     if (std::exchange(isClickLogin, true)) return;
     playClick();
     LoginLoadingImg->setActive(true);
-    const std::string& typed = PlayerNameInput->text();
+    const std::string typed = cleanName(PlayerNameInput->text(), kLongestNickname);
     multiplayer().setNickname(typed.empty() ? fmt::format("Guest{}", chance().integer(1000, 9999)) : typed);
     multiplayer().connect();
     startRoutine(ShowRefeshBtn());
@@ -72,7 +73,7 @@ void LobbyMainPanel::OnCreateRoomButtonClicked() {
     if (std::exchange(isClickCreateRoom, true)) return;
     playClick();
     CreateLoadingImg->setActive(true);
-    const std::string& typed = RoomNameInputField->text();
+    const std::string typed = cleanName(RoomNameInputField->text(), kLongestRoomName);
     multiplayer().createRoom(typed.empty() ? multiplayer().localPlayer().nickname + "'S ROOM" : typed, kPlayersInMatch);
 }
 

@@ -83,7 +83,8 @@ void SceneSaveStore::onCreated() {
     if (!opening.get()) return;
     opening = std::nullopt;
     nameOnDisk = map.name;
-    ++map.statistics->loads;
+    // A count that stopped growing is better than a map that could not be saved again.
+    map.statistics->loads = std::min(map.statistics->loads + 1, SavedMapFile::limits().loads);
     restore();
 }
 
