@@ -1,0 +1,173 @@
+#include <cmath>
+#include <sstream>
+
+#include "engine/ui/query.h"
+#include "engine/ui/scroll_view.h"
+#include "game/round/end_panel.h"
+#include "game/round/item_keys.h"
+#include "game/round/special_items.h"
+#include "services/scene_save/saved_map_file.h"
+#include "support/game_test.h"
+
+namespace crumple {
+namespace {
+
+struct Sweep {
+    int width, height;
+    const char* language;
+
+    friend void PrintTo(const Sweep& sweep, std::ostream* out) {
+        *out << sweep.width << 'x' << sweep.height << ' ' << sweep.language;
+    }
+};
+
+/// Every screen, on each of the shapes that the layout has to serve and in languages of long words, right-to-left
+/// writing and wide characters: no widget may be cut by the screen's edge or lie under another one, and no text may
+/// run out of its box. One game visits every screen of a part of the game, so that a case stays short.
+class LayoutSweep : public GameTest, public testing::WithParamInterface<Sweep> {
+protected:
+    LayoutSweep() : GameTest(AppOptions{.width = GetParam().width, .height = GetParam().height}) {}
+
+    void SetUp() override {
+        play(fmt::format("give Language {}\ngive _fistho 1\ngive COIN 100000\ngive isUnlockEditor 1",
+                         GetParam().language));
+    }
+
+    /// Fails for each widget that is cut or covered and each text that is clipped, naming the screen. Of the items of
+    /// a list that scrolls sideways, bound to `scrolled`, only those at the end that it has been scrolled to count: the
+    /// others may run off the screen or under a button beside the list.
+    void expectFits(const std::string& screen, std::string_view scrolled = {}, bool toTheEnd = false) {
+        // Within half a pixel of the edge counts as on the screen.
+        const float slack = 0.5f / static_cast<float>(std::min(GetParam().width, GetParam().height));
+        struct Tappable {
+            std::string line, action;
+            float x = 0, y = 0, w = 0, h = 0;
+        };
+        std::vector<Tappable> tappables;
+        std::istringstream lines(play("layout"));
+        std::string faults;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("text ") && line.ends_with(" clipped")) faults += line + '\n';
+            if (!line.starts_with("tappable ")) continue;
+            Tappable& tappable = tappables.emplace_back(line);
+            std::istringstream(line.substr(9)) >> tappable.action >> tappable.x >> tappable.y >> tappable.w >>
+                tappable.h;
+        }
+        const auto endOf = [&](const Tappable& item) { return toTheEnd ? item.x + item.w : -item.x; };
+        float listEnd = -INFINITY;
+        for (const Tappable& item : tappables) {
+            if (item.action == scrolled) listEnd = std::max(listEnd, endOf(item));
+        }
+        for (const Tappable& item : tappables) {
+            if (item.action == scrolled && endOf(item) < listEnd - 0.01f) continue;
+            // A backdrop that closes a panel when touched may reach past the edges.
+            const bool backdrop = item.x <= 0 && item.y <= 0 && item.x + item.w >= 1 && item.y + item.h >= 1;
+            const bool offScreen =
+                item.x < -slack || item.y < -slack || item.x + item.w > 1 + slack || item.y + item.h > 1 + slack;
+            if ((offScreen && !backdrop) || item.line.find(" covered by ") != item.line.npos)
+                faults += item.line + '\n';
+        }
+        EXPECT_EQ(faults, "") << "on " << screen;
+    }
+
+    void goHome() {
+        if (world().sceneName() == "Home") world().loadScene("Home");
+        play("until tappable StartManager.clickPlay\nwait 1");
+    }
+
+    /// Opens what the tap opens, checks it, and starts again from a fresh home screen.
+    void visitFromHome(const std::string& screen, const std::string& steps) {
+        SCOPED_TRACE(screen);
+        goHome();
+        play(steps + "\nwait 1");
+        expectFits(screen);
+    }
+
+    static void scrollToEnd(std::string_view action) {
+        std::vector<Widget*> cards;
+        for (Widget* widget : visibleWidgets()) {
+            const std::vector<std::string> actions = widget->actions();
+            if (std::ranges::find(actions, action) != actions.end()) cards.push_back(widget);
+        }
+        ASSERT_FALSE(cards.empty());
+        scrollIntoView(*cards.back());
+    }
+};
+
+TEST_P(LayoutSweep, HomeAndItsPanels) {
+    goHome();
+    expectFits("home");
+    visitFromHome("options", "tap OptionControl.OptionShow");
+    visitFromHome("decorator", "tap DecorateManager.DecoOn");
+    visitFromHome("achievements", "tap AchievemenManager.ShowAchievement");
+    visitFromHome("leaderboards", "tap HomeScripts.ShowLeaderBoard");
+    visitFromHome("redeem", "tap HomeScripts.leaveMenu");
+    visitFromHome("daily gift", "tap DailyReward.rewardClicked");
+    visitFromHome("free coins", "tap DailyEvent.FreeCoinWatchAds\nwait 3");
+    visitFromHome("colour picker", "touch 0.03 0.05");
+    visitFromHome("exit", "back");
+    preferences().setInt("isUnlockEditor", 0);
+    visitFromHome("editor offer", "tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel");
+}
+
+TEST_P(LayoutSweep, MapChoiceSavedMapsAndEditor) {
+    constexpr std::string_view kCard = "ButtonChooseMap.clickChooseMap";
+    goHome();
+    play("tap StartManager.clickPlay\nwait 1");
+    expectFits("map choice", kCard);
+    scrollToEnd(kCard);
+    play("wait 1");
+    expectFits("map choice, scrolled to its end", kCard, /*toTheEnd=*/true);
+
+    for (int i = 0; i < 3; ++i) {
+        SavedMapFile map{.name = SavedMapFile::freeName("Castle"), .scene = "MainCustom"};
+        ASSERT_TRUE(map.write());
+    }
+    visitFromHome("saved maps", "tap StartManager.clickPlay\ntap CustomLevelMenu.CreateNewLevel");
+    play("tap CustomLevelMenu.CreateNew\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    play("tap CustomItems.CreateCustom(0)\nwait 0.5");
+    expectFits("editor, with a new piece");
+    play("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1");
+    expectFits("editor, naming the map");
+}
+
+TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
+    enterRound();
+    findComponent<ItemControlManager>()->object().setActive(false);
+    play("wait 1");
+    expectFits("round, before the launch");
+    playRound();
+    play("until tappable GUIManager.ClickAgain\nwait 5");
+    expectFits("end panel");
+    for (int item = 1; item <= 6; ++item) {
+        SCOPED_TRACE(item);
+        preferences().setInt(kItemKey, item);
+        findComponent<ScoreEndGame>()->SHOW();
+        findComponent<ScoreEndGame>()->ACheckGetItem();
+        play("until tappable DialogueOption.choose\nwait 1");
+        expectFits(fmt::format("reward dialogue {}", item));
+        play(item == 4   ? "tap DialogueOption.choose 0\nwait 0.1\ntap DialogueOption.choose 1"
+             : item == 6 ? "tap DialogueOption.choose 0\nwait 0.1\ntap DialogueOption.choose 2"
+                         : "tap DialogueOption.choose 0\nwait 0.1\ntap DialogueOption.choose 2\nwait 0.1\n"
+                           "tap DialogueOption.choose 2");
+        play("until tappable GUIManager.ClickAgain\nwait 1");
+    }
+}
+
+std::vector<Sweep> sweeps() {
+    std::vector<Sweep> all;
+    for (const auto [width, height] :
+         {std::pair{2340, 1080}, {2160, 1080}, {1280, 768}, {1030, 720}, {1024, 768}, {1280, 800}, {2560, 1600}}) {
+        for (const char* language : {"English", "German", "Russian", "Arabic", "Japanese"})
+            all.push_back({width, height, language});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutSweep, testing::ValuesIn(sweeps()), [](const auto& sweep) {
+    return fmt::format("{}x{}_{}", sweep.param.width, sweep.param.height, sweep.param.language);
+});
+
+}  // namespace
+
+}  // namespace crumple
