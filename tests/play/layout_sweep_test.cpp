@@ -1,11 +1,17 @@
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
+#include "engine/graphics/shapes.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/query.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
 #include "game/round/special_items.h"
+#include "game/shared/launch_marker.h"
 #include "services/scene_save/saved_map_file.h"
 #include "support/game_test.h"
 
@@ -23,7 +29,8 @@ struct Sweep {
 
 /// Every screen, on each of the shapes that the layout has to serve and in languages of long words, right-to-left
 /// writing and wide characters: no widget may be cut by the screen's edge or lie under another one, and no text may
-/// run out of its box. One game visits every screen of a part of the game, so that a case stays short.
+/// run out of its box. One game visits every screen of a part of the game, so that a case stays short. With
+/// CRUMPLE_SWEEP_SHOTS set to a folder, it leaves a picture of each screen there, for a person to look at.
 class LayoutSweep : public GameTest, public testing::WithParamInterface<Sweep> {
 protected:
     LayoutSweep() : GameTest(AppOptions{.width = GetParam().width, .height = GetParam().height}) {}
@@ -68,6 +75,12 @@ protected:
                 faults += item.line + '\n';
         }
         EXPECT_EQ(faults, "") << "on " << screen;
+        if (const char* folder = std::getenv("CRUMPLE_SWEEP_SHOTS")) {
+            std::string name =
+                fmt::format("{}x{} {} {}", GetParam().width, GetParam().height, GetParam().language, screen);
+            std::ranges::replace(name, ',', ' ');
+            play(fmt::format("shot {}/{}.png", folder, name));
+        }
     }
 
     void goHome() {
@@ -81,6 +94,23 @@ protected:
         goHome();
         play(steps + "\nwait 1");
         expectFits(screen);
+    }
+
+    /// The arrow swings to and fro within a second, and no part of it may go under the banner.
+    void expectTheAimClearOf(const Rect& banner) {
+        Object& marker = findComponent<DirectionAddForce>()->object();
+        const auto onCanvas = [](Bounds world) {
+            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            player.runFrame();
+            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
+                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
+                EXPECT_FALSE(banner.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
+            }
+            EXPECT_FALSE(banner.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
+                << "the arrow's head, in frame " << frame;
+        }
     }
 
     static void scrollToEnd(std::string_view action) {
@@ -136,6 +166,7 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     findComponent<ItemControlManager>()->object().setActive(false);
     play("wait 1");
     expectFits("round, before the launch");
+    expectTheAimClearOf(findByName("card")->get<Rect>());
     playRound();
     play("until tappable GUIManager.ClickAgain\nwait 5");
     expectFits("end panel");
