@@ -12,6 +12,7 @@
 #include "game/round/item_keys.h"
 #include "game/round/special_items.h"
 #include "game/shared/launch_marker.h"
+#include "game/shell/toast.h"
 #include "services/scene_save/saved_map_file.h"
 #include "support/game_test.h"
 
@@ -170,6 +171,12 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     playRound();
     play("until tappable GUIManager.ClickAgain\nwait 5");
     expectFits("end panel");
+    play("tap ShareScreenShot.ButtonShare\nwait 1");
+    const Rect& notice = findComponent<Toast>()->object().findChild("plate")->get<Rect>();
+    for (const char* title : {"title", "total"}) {
+        EXPECT_FALSE(notice.placedBounds().overlaps(findByName(title)->get<Rect>().placedBounds()))
+            << "the sharing notice covers the " << title;
+    }
     for (int item = 1; item <= 6; ++item) {
         SCOPED_TRACE(item);
         preferences().setInt(kItemKey, item);
