@@ -168,6 +168,15 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     play("wait 1");
     expectFits("round, before the launch");
     expectTheAimClearOf(findByName("card")->get<Rect>());
+    for (const char* opener : {"BoosterManager.ClickedFreeCoins", "BoosterManager.ClickedVaneBamboo",
+                               "BoosterManager.ClickedMagnet", "CharacterSelectManager.ShowCharacterSelect",
+                               "VehicleSelectManager.ShowVehicleSelect", "GUIManager.showPause"}) {
+        play(fmt::format("tap {}\nwait 1", opener));
+        expectFits(fmt::format("round, after {}", opener));
+        world().loadScene("Main");
+        play("wait 0.1\nuntil tappable PlayerControlManager.NextPose\nwait 1");
+        findComponent<ItemControlManager>()->object().setActive(false);
+    }
     playRound();
     play("until tappable GUIManager.ClickAgain\nwait 5");
     expectFits("end panel");
