@@ -11,6 +11,7 @@
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
+#include "services/localization/localization.h"
 #include "services/scene_save/scene_save_store.h"
 
 #include "support/game_test.h"
@@ -138,6 +139,31 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_TRUE(SavedMapFile::list().empty());
 }
 
+TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
+    buyAndEnter();
+    for (const char* away : {"back", "tap CustomizeGUI.HideEditPanel"}) {
+        SCOPED_TRACE(away);
+        play(fmt::format("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1\n{}", away));
+        play("until tappable CustomizeGUI.ShowPlayPanel\nuntil tappable CustomItems.CreateCustom");
+    }
+    saveAs("Castle");
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap CustomLevelMenu.CreateNew\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Castle");
+    play("until text Castle 2");
+    EXPECT_TRUE(showsText(tr("NameTaken")));
+
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Tower");
+    play("until tappable PlayerControlManager.NextPose\nwait 1");
+    std::vector<std::string> names;
+    for (const SavedMapFile& map : SavedMapFile::list()) names.push_back(map.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Castle", "Castle 2", "Tower"));
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);
@@ -234,7 +260,7 @@ TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
     drag(place(0).position(), saved);
     play("tap field\ntype TOOLS\nwait 0.1\ntap Save Game\nwait 0.1");
     ASSERT_EQ(SavedMapFile::list().size(), 1u);
-    EXPECT_EQ(SavedMapFile::list()[0].name, "MAPTOOLS");
+    EXPECT_EQ(SavedMapFile::list()[0].name, "TOOLS");
     drag(saved, saved + Vec2(3, 0));
     play("tap Load Game\nwait 0.1");
     ASSERT_EQ(pieces(), 1u);

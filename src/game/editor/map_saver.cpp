@@ -14,6 +14,7 @@
 #include "game/shell/backdrop.h"
 #include "game/shell/toast.h"
 #include "services/localization/localization.h"
+#include "services/scene_save/saved_map_file.h"
 #include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
@@ -38,7 +39,11 @@ void CustomizeManager::askName() {
 
 void CustomizeManager::SetNameLv() {
     const std::string name = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
-    if (name.find_first_not_of(' ') != std::string::npos) selected->setSaveName(name);
+    if (name.find_first_not_of(' ') == std::string::npos) return;
+    // Another map of that name keeps it, and the player hears what this one is called instead.
+    const bool taken = name != selected->saveName() && SavedMapFile::find(name);
+    selected->setSaveName(name);
+    if (taken) Toast::show(tr("NameTaken") + '\n' + selected->saveName());
 }
 
 Routine CustomizeManager::SaveGame() {
