@@ -1,5 +1,3 @@
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/graphics/shapes.h"
@@ -15,23 +13,15 @@
 #include "game/shell/toast.h"
 #include "services/scene_save/saved_map_file.h"
 #include "support/game_test.h"
+#include "support/layout_check.h"
 
 namespace crumple {
 namespace {
 
-struct Sweep {
-    int width, height;
-    const char* language;
-
-    friend void PrintTo(const Sweep& sweep, std::ostream* out) {
-        *out << sweep.width << 'x' << sweep.height << ' ' << sweep.language;
-    }
-};
-
 /// Every screen, on each of the shapes that the layout has to serve and in languages of long words, right-to-left
 /// writing and wide characters: no widget may be cut by the screen's edge or lie under another one, and no text may
-/// run out of its box. One game visits every screen of a part of the game, so that a case stays short. With
-/// CRUMPLE_SWEEP_SHOTS set to a folder, it leaves a picture of each screen there, for a person to look at.
+/// run out of its box. One game visits every screen of a part of the game, so that a case stays short. The online
+/// screens are swept with the online match's tests.
 class LayoutSweep : public GameTest, public testing::WithParamInterface<Sweep> {
 protected:
     LayoutSweep() : GameTest(AppOptions{.width = GetParam().width, .height = GetParam().height}) {}
@@ -41,47 +31,10 @@ protected:
                          GetParam().language));
     }
 
-    /// Fails for each widget that is cut or covered and each text that is clipped, naming the screen. Of the items of
-    /// a list that scrolls sideways, bound to `scrolled`, only those at the end that it has been scrolled to count: the
-    /// others may run off the screen or under a button beside the list.
+    /// Fails for each widget that is cut or covered and each text that is clipped, naming the screen.
     void expectFits(const std::string& screen, std::string_view scrolled = {}, bool toTheEnd = false) {
-        // Within half a pixel of the edge counts as on the screen.
-        const float slack = 0.5f / static_cast<float>(std::min(GetParam().width, GetParam().height));
-        struct Tappable {
-            std::string line, action;
-            float x = 0, y = 0, w = 0, h = 0;
-        };
-        std::vector<Tappable> tappables;
-        std::istringstream lines(play("layout"));
-        std::string faults;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("text ") && line.ends_with(" clipped")) faults += line + '\n';
-            if (!line.starts_with("tappable ")) continue;
-            Tappable& tappable = tappables.emplace_back(line);
-            std::istringstream(line.substr(9)) >> tappable.action >> tappable.x >> tappable.y >> tappable.w >>
-                tappable.h;
-        }
-        const auto endOf = [&](const Tappable& item) { return toTheEnd ? item.x + item.w : -item.x; };
-        float listEnd = -INFINITY;
-        for (const Tappable& item : tappables) {
-            if (item.action == scrolled) listEnd = std::max(listEnd, endOf(item));
-        }
-        for (const Tappable& item : tappables) {
-            if (item.action == scrolled && endOf(item) < listEnd - 0.01f) continue;
-            // A backdrop that closes a panel when touched may reach past the edges.
-            const bool backdrop = item.x <= 0 && item.y <= 0 && item.x + item.w >= 1 && item.y + item.h >= 1;
-            const bool offScreen =
-                item.x < -slack || item.y < -slack || item.x + item.w > 1 + slack || item.y + item.h > 1 + slack;
-            if ((offScreen && !backdrop) || item.line.find(" covered by ") != item.line.npos)
-                faults += item.line + '\n';
-        }
-        EXPECT_EQ(faults, "") << "on " << screen;
-        if (const char* folder = std::getenv("CRUMPLE_SWEEP_SHOTS")) {
-            std::string name =
-                fmt::format("{}x{} {} {}", GetParam().width, GetParam().height, GetParam().language, screen);
-            std::ranges::replace(name, ',', ' ');
-            play(fmt::format("shot {}/{}.png", folder, name));
-        }
+        EXPECT_EQ(layoutFaults(play("layout"), GetParam(), scrolled, toTheEnd), "") << "on " << screen;
+        play(sweepShot(GetParam(), screen));
     }
 
     void goHome() {
@@ -201,19 +154,7 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     }
 }
 
-std::vector<Sweep> sweeps() {
-    std::vector<Sweep> all;
-    for (const auto [width, height] :
-         {std::pair{2340, 1080}, {2160, 1080}, {1280, 768}, {1030, 720}, {1024, 768}, {1280, 800}, {2560, 1600}}) {
-        for (const char* language : {"English", "German", "Russian", "Arabic", "Japanese"})
-            all.push_back({width, height, language});
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutSweep, testing::ValuesIn(sweeps()), [](const auto& sweep) {
-    return fmt::format("{}x{}_{}", sweep.param.width, sweep.param.height, sweep.param.language);
-});
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutSweep, testing::ValuesIn(sweeps()), sweepName);
 
 }  // namespace
 
