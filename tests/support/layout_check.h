@@ -48,9 +48,10 @@ inline std::string sweepShot(const Sweep& shape, const std::string& screen) {
     return fmt::format("shot {}/{}.png", folder, name);
 }
 
-/// The lines of the test player's `layout` that show a fault: a widget cut by the screen's edge or covered, and a text
-/// that is clipped. Of the items of a list that scrolls sideways, bound to `scrolled`, only those at the end that it
-/// has been scrolled to count: the others may run off the screen or under a button beside the list.
+/// The lines of the test player's `layout` that show a fault: a widget cut by the screen's edge or covered, something
+/// in the world that a widget covers, and a text that is clipped. Of the items of a list that scrolls sideways, bound
+/// to `scrolled`, only those at the end that it has been scrolled to count: the others may run off the screen or under
+/// a button beside the list.
 inline std::string layoutFaults(const std::string& layout, const Sweep& shape, std::string_view scrolled = {},
                                 bool toTheEnd = false) {
     // Within half a pixel of the edge counts as on the screen.
@@ -64,6 +65,8 @@ inline std::string layoutFaults(const std::string& layout, const Sweep& shape, s
     std::string faults;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("text ") && line.ends_with(" clipped")) faults += line + '\n';
+        // Something in the world may leave the screen as the view moves, but a finger must reach it where it shows.
+        if (line.starts_with("world ") && line.find(" covered by ") != line.npos) faults += line + '\n';
         if (!line.starts_with("tappable ")) continue;
         Tappable& tappable = tappables.emplace_back(line);
         std::istringstream(line.substr(9)) >> tappable.action >> tappable.x >> tappable.y >> tappable.w >> tappable.h;

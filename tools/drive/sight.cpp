@@ -6,6 +6,8 @@
 
 #include "engine/base/parse.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/gesture.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
@@ -122,6 +124,16 @@ std::string describeLayout() {
     for (const auto& [widget, placed] : placedWidgets()) {
         lines += fmt::format("tappable {} {}", actionsOf(*widget), inScreenFractions(placed.box));
         lines += placed.cover ? fmt::format(" covered by {}\n", nameOf(*placed.cover)) : "\n";
+    }
+    for (Object* target : Gestures::tapTargets()) {
+        const Collider* collider = target->find<Collider>();
+        if (!collider || !collider->running()) continue;
+        const Bounds world = collider->bounds();
+        const Vec2 a = Canvas::fromWorld(world.min), b = Canvas::fromWorld(world.max);
+        const std::optional<Placed> placed = placedUnderCanvases({glm::min(a, b), glm::max(a, b)});
+        if (!placed) continue;
+        lines += fmt::format("world {} {}", target->name(), inScreenFractions(placed->box));
+        lines += placed->cover ? fmt::format(" covered by {}\n", nameOf(*placed->cover)) : "\n";
     }
     for (const auto& [text, placed] : placedTexts())
         lines += fmt::format("text {} {}{}\n", text, inScreenFractions(placed.box), placed.clipped ? " clipped" : "");

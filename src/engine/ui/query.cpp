@@ -170,6 +170,26 @@ std::vector<std::pair<Widget*, Placed>> placedWidgets() {
     return placed;
 }
 
+std::optional<Placed> placedUnderCanvases(const Bounds& box) {
+    constexpr float kSamples[] = {0.15f, 0.5f, 0.85f};
+    const Bounds shown = common(box, wholeCanvas());
+    if (isEmpty(shown)) return std::nullopt;
+    Placed placed{.box = box};
+    bool reached = false;
+    for (const float fx : kSamples) {
+        for (const float fy : kSamples) {
+            const Object* hit = hitTest(Canvas::toScreen(glm::mix(shown.min, shown.max, Vec2(fx, fy))));
+            reached |= hit == nullptr;
+            if (!hit) continue;
+            const Widget* other = widgetOf(hit);
+            const Object& over = other ? other->object() : *hit;
+            if (fillsTheScreen(*hit) || fillsTheScreen(over)) return std::nullopt;
+            placed.cover = &over;
+        }
+    }
+    return reached ? std::optional(placed) : std::nullopt;
+}
+
 std::vector<std::pair<std::string, Placed>> placedTexts() {
     std::vector<std::pair<std::string, Placed>> placed;
     visitUnfaded([&](Object& object, float opacity) {

@@ -40,6 +40,9 @@ struct Placed {
 /// with the widget or touch-stopping graphic that lies over a part of it, if any. A widget wholly on another one that
 /// it belongs with, such as a button on a card, covers nothing.
 std::vector<std::pair<Widget*, Placed>> placedWidgets();
+/// For something in the world that a finger taps, which fills `box` of the canvas: what on a canvas lies over part of
+/// it. Null when it is off the screen or hidden: under a panel over the whole screen, or under others at every point.
+std::optional<Placed> placedUnderCanvases(const Bounds& box);
 /// The texts that show, each with its characters on one line.
 std::vector<std::pair<std::string, Placed>> placedTexts();
 
