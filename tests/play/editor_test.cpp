@@ -164,6 +164,23 @@ TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
     EXPECT_THAT(names, testing::UnorderedElementsAre("Castle", "Castle 2", "Tower"));
 }
 
+TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
+    buyAndEnter();
+    play("tap CustomItems.ReActiveDraw");
+    drag({5, -1}, {12, -2});
+    play("tap CustomItems.DisActiveDraw");
+    Object& platform = findComponent<DrawRectangle>()->object();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    play("tap CustomItems.ReActiveDraw\nwait 0.1");
+    // On the ring, where it lies over the platform.
+    const Vec2 start(1.8f, 0.3f);
+    drag(middle + start, middle + Vec2(-start.y, start.x));
+    EXPECT_NEAR(platform.rotation(), 90, 8);
+    EXPECT_LT(distance(platform.position(), middle), 0.01f);
+    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f) << "the drag reshaped the platform";
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);

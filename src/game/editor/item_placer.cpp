@@ -72,6 +72,11 @@ void CustomItems::CreateCustom(int num) {
     handles.Tap_Updated_Panel();
 }
 
+void CustomItems::ReActiveDraw() {
+    enableTools(false);
+    _physic->setEnabled(true);
+}
+
 void CustomItems::ResetPlugin() {
     enableTools(false);
     followCamera->setEnabled(true);

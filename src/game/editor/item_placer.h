@@ -21,8 +21,8 @@ public:
 
     /// The item appears as near the middle of the view as it can without touching anything.
     void CreateCustom(int num);
-    /// Leaves the fingers to drawing mode.
-    void ReActiveDraw() { enableTools(false); }
+    /// Leaves the fingers to drawing mode, but for the handles that show: where one is drawn, it takes the finger.
+    void ReActiveDraw();
     void DisActiveDraw() { enableTools(true); }
     /// Gives the camera to the round.
     void ResetPlugin();
