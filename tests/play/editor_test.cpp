@@ -65,6 +65,14 @@ protected:
         return findComponents<SavedObject>().back()->object();
     }
     static std::size_t pieces() { return findComponents<SavedObject>().size(); }
+
+    /// A platform 7 long and 1 high, with drawing switched off again.
+    Object& drawPlatform() {
+        play("tap CustomItems.ReActiveDraw");
+        drag({5, -1}, {12, -2});
+        play("tap CustomItems.DisActiveDraw");
+        return findComponent<DrawRectangle>()->object();
+    }
 };
 
 TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
@@ -166,10 +174,7 @@ TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
 
 TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
     buyAndEnter();
-    play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
-    play("tap CustomItems.DisActiveDraw");
-    Object& platform = findComponent<DrawRectangle>()->object();
+    Object& platform = drawPlatform();
     const Vec2 middle = platform.position();
     touch(middle);
     play("tap CustomItems.ReActiveDraw\nwait 0.1");
@@ -190,10 +195,7 @@ TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     play("wait 0.4");
     EXPECT_FALSE(shows(crate, "border")) << "a second tap keeps the first one's schedule";
 
-    play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
-    play("tap CustomItems.DisActiveDraw");
-    Object& platform = findComponent<DrawRectangle>()->object();
+    Object& platform = drawPlatform();
     const Vec2 middle = platform.position();
     touch(middle);
     play("wait 1");

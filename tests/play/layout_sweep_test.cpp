@@ -1,17 +1,14 @@
 #include <sstream>
 
-#include "engine/graphics/shapes.h"
-#include "engine/graphics/sprite.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/query.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
 #include "game/round/special_items.h"
-#include "game/shared/launch_marker.h"
 #include "game/shell/toast.h"
 #include "services/scene_save/saved_map_file.h"
+#include "support/aim_check.h"
 #include "support/game_test.h"
 #include "support/layout_check.h"
 
@@ -48,23 +45,6 @@ protected:
         goHome();
         play(steps + "\nwait 1");
         expectFits(screen);
-    }
-
-    /// The arrow swings to and fro within a second, and no part of it may go under the banner.
-    void expectTheAimClearOf(const Rect& banner) {
-        Object& marker = findComponent<DirectionAddForce>()->object();
-        const auto onCanvas = [](Bounds world) {
-            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
-        };
-        for (int frame = 0; frame < 60; ++frame) {
-            player.runFrame();
-            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
-                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
-                EXPECT_FALSE(banner.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
-            }
-            EXPECT_FALSE(banner.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
-                << "the arrow's head, in frame " << frame;
-        }
     }
 
     static void scrollToEnd(std::string_view action) {
@@ -120,7 +100,7 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     findComponent<ItemControlManager>()->object().setActive(false);
     play("wait 1");
     expectFits("round, before the launch");
-    expectTheAimClearOf(findByName("card")->get<Rect>());
+    expectTheAimClearOf(player, findByName("card")->get<Rect>());
     for (const char* opener : {"BoosterManager.ClickedFreeCoins", "BoosterManager.ClickedVaneBamboo",
                                "BoosterManager.ClickedMagnet", "CharacterSelectManager.ShowCharacterSelect",
                                "VehicleSelectManager.ShowVehicleSelect", "GUIManager.showPause"}) {

@@ -16,6 +16,7 @@
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
+#include "support/aim_check.h"
 #include "support/game_test.h"
 #include "support/layout_check.h"
 
@@ -157,21 +158,7 @@ protected:
         const auto nearer = [&](const auto* a, const auto* b) {
             return std::abs(a->object().position().x - opponent.x) < std::abs(b->object().position().x - opponent.x);
         };
-        const Rect& tag = std::ranges::min(tags, nearer)->object().get<Rect>();
-        Object& marker = findComponent<DirectionAddForce>()->object();
-        const auto onCanvas = [](Bounds world) {
-            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
-        };
-        // The arrow swings to and fro within a second.
-        for (int frame = 0; frame < 60; ++frame) {
-            player.runFrame();
-            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
-                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
-                EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
-            }
-            EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
-                << "the arrow's head, in frame " << frame;
-        }
+        expectTheAimClearOf(player, std::ranges::min(tags, nearer)->object().get<Rect>());
     }
 
     RoomClient rival{{[this] { return address; }, true}};
