@@ -11,6 +11,7 @@
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
+#include "services/localization/localization.h"
 #include "services/scene_save/scene_save_store.h"
 
 #include "support/game_test.h"
@@ -64,6 +65,14 @@ protected:
         return findComponents<SavedObject>().back()->object();
     }
     static std::size_t pieces() { return findComponents<SavedObject>().size(); }
+
+    /// A platform 7 long and 1 high, with drawing switched off again.
+    Object& drawPlatform() {
+        play("tap CustomItems.ReActiveDraw");
+        drag({5, -1}, {12, -2});
+        play("tap CustomItems.DisActiveDraw");
+        return findComponent<DrawRectangle>()->object();
+    }
 };
 
 TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
@@ -138,6 +147,45 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_TRUE(SavedMapFile::list().empty());
 }
 
+TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
+    buyAndEnter();
+    for (const char* away : {"back", "tap CustomizeGUI.HideEditPanel"}) {
+        SCOPED_TRACE(away);
+        play(fmt::format("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1\n{}", away));
+        play("until tappable CustomizeGUI.ShowPlayPanel\nuntil tappable CustomItems.CreateCustom");
+    }
+    saveAs("Castle");
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap CustomLevelMenu.CreateNew\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Castle");
+    play("until text Castle 2");
+    EXPECT_TRUE(showsText(tr("NameTaken")));
+
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Tower");
+    play("until tappable PlayerControlManager.NextPose\nwait 1");
+    std::vector<std::string> names;
+    for (const SavedMapFile& map : SavedMapFile::list()) names.push_back(map.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Castle", "Castle 2", "Tower"));
+}
+
+TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
+    buyAndEnter();
+    Object& platform = drawPlatform();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    play("tap CustomItems.ReActiveDraw\nwait 0.1");
+    // On the ring, where it lies over the platform.
+    const Vec2 start(1.8f, 0.3f);
+    drag(middle + start, middle + Vec2(-start.y, start.x));
+    EXPECT_NEAR(platform.rotation(), 90, 8);
+    EXPECT_LT(distance(platform.position(), middle), 0.01f);
+    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f) << "the drag reshaped the platform";
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);
@@ -147,10 +195,7 @@ TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     play("wait 0.4");
     EXPECT_FALSE(shows(crate, "border")) << "a second tap keeps the first one's schedule";
 
-    play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
-    play("tap CustomItems.DisActiveDraw");
-    Object& platform = findComponent<DrawRectangle>()->object();
+    Object& platform = drawPlatform();
     const Vec2 middle = platform.position();
     touch(middle);
     play("wait 1");
@@ -234,7 +279,7 @@ TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
     drag(place(0).position(), saved);
     play("tap field\ntype TOOLS\nwait 0.1\ntap Save Game\nwait 0.1");
     ASSERT_EQ(SavedMapFile::list().size(), 1u);
-    EXPECT_EQ(SavedMapFile::list()[0].name, "MAPTOOLS");
+    EXPECT_EQ(SavedMapFile::list()[0].name, "TOOLS");
     drag(saved, saved + Vec2(3, 0));
     play("tap Load Game\nwait 0.1");
     ASSERT_EQ(pieces(), 1u);

@@ -96,6 +96,12 @@ TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
                 testing::ThrowsMessage<PlayError>(testing::HasSubstr("the game has quit")));
 }
 
+TEST_F(Home, TheBackKeyWaitsWhileTheColourPickerIsOpen) {
+    play("until tappable StartManager.clickPlay\nwait 1\ntouch 0.03 0.05\nwait 1\nback\nwait 1");
+    EXPECT_THAT(play("ui"), testing::Not(testing::HasSubstr("HomeScripts.ExitYesBtn")));
+    play("touch 0.9 0.9\nwait 1\nback\nuntil tappable HomeScripts.ExitYesBtn");
+}
+
 TEST_F(Home, EveryVehicleOfTheIntroCrashesSoon) {
     std::set<std::size_t> seen;
     play("until scene Home");

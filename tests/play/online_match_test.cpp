@@ -16,7 +16,9 @@
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
+#include "support/aim_check.h"
 #include "support/game_test.h"
+#include "support/layout_check.h"
 
 namespace crumple {
 namespace {
@@ -35,11 +37,12 @@ struct WithServer {
 /// The game in the lobby with 1,000 coins, and a bare client of the same name to play the other side.
 class Online : protected WithServer, public GameTest {
 protected:
-    explicit Online(Vec2 screen = {1280, 720})
-        : GameTest({.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
-                                 fmt::format("server.http_port={}", address.httpPort)},
-                    .width = static_cast<int>(screen.x),
-                    .height = static_cast<int>(screen.y)}) {}
+    explicit Online(Vec2 screen = {1280, 720}, std::string_view language = "English")
+        : GameTest(
+              {.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
+                            fmt::format("server.http_port={}", address.httpPort), fmt::format("language={}", language)},
+               .width = static_cast<int>(screen.x),
+               .height = static_cast<int>(screen.y)}) {}
 
     void SetUp() override {
         play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\ntap CheckAppUpdate.ClickPVP");
@@ -155,21 +158,7 @@ protected:
         const auto nearer = [&](const auto* a, const auto* b) {
             return std::abs(a->object().position().x - opponent.x) < std::abs(b->object().position().x - opponent.x);
         };
-        const Rect& tag = std::ranges::min(tags, nearer)->object().get<Rect>();
-        Object& marker = findComponent<DirectionAddForce>()->object();
-        const auto onCanvas = [](Bounds world) {
-            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
-        };
-        // The arrow swings to and fro within a second.
-        for (int frame = 0; frame < 60; ++frame) {
-            player.runFrame();
-            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
-                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
-                EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
-            }
-            EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
-                << "the arrow's head, in frame " << frame;
-        }
+        expectTheAimClearOf(player, std::ranges::min(tags, nearer)->object().get<Rect>());
     }
 
     RoomClient rival{{[this] { return address; }, true}};
@@ -360,6 +349,43 @@ TEST_F(Online, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
 TEST_F(OnAWideScreen, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
     expectTheMarkerClearOfTheOtherTag();
 }
+
+/// The online screens in the layout sweep: no widget cut by the screen's edge or covered, no text clipped.
+class OnlineLayout : public Online, public testing::WithParamInterface<Sweep> {
+protected:
+    OnlineLayout() : Online({GetParam().width, GetParam().height}, GetParam().language) {}
+
+    void expectFits(const std::string& screen) {
+        play("wait 1");
+        EXPECT_EQ(layoutFaults(play("layout"), GetParam()), "") << "on " << screen;
+        play(sweepShot(GetParam(), screen));
+    }
+};
+
+TEST_P(OnlineLayout, TheLobbyTheMenuAndAMatchsEnd) {
+    expectFits("lobby");
+    play("tap GUIPvPManager.delayShow");
+    expectFits("online menu");
+    play("tap GUIPvPManager.PlaySoundOff");
+    createRoom();
+    expectFits("lobby, in a room");
+    rival.joinRoom("Ann'S ROOM");
+    exchange();
+    publish(kReady, true);
+    play("tap PlayerListEntry.OnReadyButtonClicked\ntap LobbyMainPanel.OnStartGameButtonClicked\nuntil scene PvPMain");
+    bringRivalsFigure();
+    play("until tappable PlayerControlManagerPVP.OnStartPress");
+    expectFits("match, before the launch");
+    // A short launch keeps the figure in sight under the end panel.
+    fly(0);
+    rivalRests();
+    callOwnFigure("FinishResult");
+    publish(kTotalScore, total() + 1);
+    play("until tappable GUIManagerPVP.ClickLobby\nwait 3");
+    expectFits("match's end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnlineLayout, testing::ValuesIn(sweeps()), sweepName);
 
 TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {
     joinMatch();

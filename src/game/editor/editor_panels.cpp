@@ -1,7 +1,9 @@
 #include "game/editor/editor_panels.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/widgets.h"
 #include "game/editor/map_saver.h"
 #include "game/shell/sound_bank.h"
 
@@ -26,6 +28,7 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.action("ShowPlayPanel", &CustomizeGUI::ShowPlayPanel);
     schema.action("HidePlayPanel", &CustomizeGUI::HidePlayPanel);
     schema.action("ShowEditPanel", &CustomizeGUI::ShowEditPanel);
+    schema.action("HideEditPanel", &CustomizeGUI::HideEditPanel);
     schema.action("PlayCustomizeMap", &CustomizeGUI::PlayCustomizeMap);
     schema.action("PlaySound", &CustomizeGUI::PlaySound);
 }
@@ -48,6 +51,10 @@ void CustomizeGUI::resumeEditing() {
 
 void CustomizeGUI::start() {
     if (!Instance) Instance = this;
+}
+
+void CustomizeGUI::update() {
+    if (naming && input().backPressed()) HideEditPanel();
 }
 
 void CustomizeGUI::ShowItemPanel() {
@@ -82,9 +89,18 @@ void CustomizeGUI::ShowEditPanel() {
     PanelEdit->setTrigger("On");
     PanelItem->setTrigger("Off");
     _managerSave->askName();
+    naming = true;
+}
+
+void CustomizeGUI::HideEditPanel() {
+    naming = false;
+    widgets().setFocus(nullptr);
+    PlaySoundReshow();
+    resumeEditing();
 }
 
 void CustomizeGUI::PlayCustomizeMap() {
+    naming = false;
     for (const auto& panel : {PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(false);
     _managerSave->startRoutine(_managerSave->SaveGame());
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     void start() override;
+    void update() override;
 
     void ShowItemPanel();
     void ShowPanelBtns();
@@ -29,6 +30,8 @@ private:
     void ShowPlayPanel();
     void HidePlayPanel();
     void ShowEditPanel();
+    /// Puts the naming away, and the map back to be edited.
+    void HideEditPanel();
     void PlayCustomizeMap();
     void PlaySound();
     void PlaySoundReshow();
@@ -39,6 +42,7 @@ private:
     Ref<Animator> PanelButtons;
     Ref<CustomizeManager> _managerSave;
     Ref<Object> roundHud;  ///< The round's pause button and score, which mean nothing while the map is edited.
+    bool naming = false;
 };
 
 }  // namespace crumple

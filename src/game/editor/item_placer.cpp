@@ -133,6 +133,11 @@ void CustomItems::CreateCustom(int num) {
     }
 }
 
+void CustomItems::ReActiveDraw() {
+    enableTools(false);
+    _physic->setEnabled(true);
+}
+
 void CustomItems::ResetPlugin() {
     enableTools(false);
     followCamera->setEnabled(true);

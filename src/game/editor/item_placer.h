@@ -27,8 +27,8 @@ public:
     void CreateCustom(int num);
     /// Whether the map may hold one more piece; if not, a notice says so.
     bool mayAddPiece() const;
-    /// Leaves the fingers to drawing mode.
-    void ReActiveDraw() { enableTools(false); }
+    /// Leaves the fingers to drawing mode, but for the handles that show: where one is drawn, it takes the finger.
+    void ReActiveDraw();
     void DisActiveDraw() { enableTools(true); }
     /// Gives the camera to the round.
     void ResetPlugin();

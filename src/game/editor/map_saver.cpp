@@ -15,6 +15,7 @@
 #include "game/shell/backdrop.h"
 #include "game/shell/toast.h"
 #include "services/localization/localization.h"
+#include "services/scene_save/saved_map_file.h"
 #include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
@@ -38,8 +39,12 @@ void CustomizeManager::askName() {
 }
 
 void CustomizeManager::SetNameLv() {
-    const std::string name = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
-    if (!cleanName(name, SavedMapFile::kLongestName).empty()) selected->setSaveName(name);
+    const std::string typed = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
+    const std::string wanted = cleanName(typed, SavedMapFile::kLongestName);
+    if (wanted.empty()) return;
+    selected->setSaveName(wanted);
+    // Another map of that name keeps it, and the player hears what this one is called instead.
+    if (selected->saveName() != wanted) Toast::show(tr("NameTaken") + '\n' + selected->saveName());
 }
 
 Routine CustomizeManager::SaveGame() {

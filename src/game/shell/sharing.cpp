@@ -6,6 +6,7 @@
 #include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/round/score_tally.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
@@ -38,6 +39,8 @@ public:
 private:
     Routine ButtonShare() {
         playSound(&FXSound::Camera);
+        // The picture shows the button as it rests, not as the finger left it.
+        for (const Button* button = object().find<Button>(); button && button->sunk();) co_await endOfFrame();
         co_await endOfFrame();
         const std::string file = platform().cacheFolder() + "/shared img.png";
         if (!saveScreenshot(file)) co_return;
