@@ -11,6 +11,7 @@
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
+#include "services/localization/localization.h"
 #include "services/scene_save/scene_save_store.h"
 
 #include "support/game_test.h"
@@ -136,6 +137,35 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     openList();
     play("tap LoadPart.DeleteFileScene");
     EXPECT_TRUE(SavedMapFile::list().empty());
+}
+
+TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAgainStartsAfresh) {
+    play("give isUnlockEditor 1");
+    const auto makeAndPlay = [&] {
+        openList();
+        play("until tappable CustomItems.CreateCustom\nwait 1");
+        place(0);
+        saveAs("BEST");
+        play("until tappable PlayerControlManager.NextPose\nwait 1");
+    };
+    makeAndPlay();
+    playRound();
+    const int best = ScoreManager::Instance->totalScore;
+    ASSERT_GT(best, 0);
+
+    restart();
+    openList();
+    play("tap LoadPart.OnClick\nuntil tappable PlayerControlManager.NextPose\nwait 1");
+    EXPECT_EQ(ScoreManager::Instance->bestScore, best);
+    EXPECT_TRUE(showsText(formatThousands(best)));
+    for (int map = 0; map < 22; ++map) EXPECT_FALSE(preferences().has(ScoreManager::bestScoreKey(map))) << map;
+
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    openList();
+    play("tap LoadPart.DeleteFileScene");
+    restart();
+    makeAndPlay();
+    EXPECT_EQ(ScoreManager::Instance->bestScore, 0);
 }
 
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {

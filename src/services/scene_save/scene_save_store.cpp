@@ -1,5 +1,7 @@
 #include "services/scene_save/scene_save_store.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/run_long.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
@@ -39,6 +41,11 @@ Vec2* SavedObject::find(const std::string& name) const {
 void SceneSaveStore::open(const SavedMapFile& map) {
     opening = map;
     world().loadScene(map.scene);
+}
+
+std::string SceneSaveStore::identity() const {
+    if (nameOnDisk.empty()) return {};
+    return fmt::format("{} {}", map.statistics->created.time_since_epoch().count(), nameOnDisk);
 }
 
 void SceneSaveStore::setSaveName(const std::string& name) {

@@ -23,6 +23,9 @@ public:
     static void open(const SavedMapFile& map);
 
     const std::string& saveName() const { return map.name; }
+    /// Tells the map's file from every other, even from one of the same name made after it was deleted. Empty until
+    /// there is a file.
+    std::string identity() const;
     /// The name of another map gives way to a free one.
     void setSaveName(const std::string& name);
     [[nodiscard]] bool save();
