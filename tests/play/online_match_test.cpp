@@ -298,7 +298,12 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     hostMatch();
     server.reset();
     multiplayer().send(Echo{});
-    play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    // The lobby that the lost match leads to says why, and so does a login that fails there.
+    play(
+        "until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection "
+        ":::::");
+    play("wait 4");
+    EXPECT_FALSE(showsText("No Internet Connection"));
     play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection :::::");
     play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});

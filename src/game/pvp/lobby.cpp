@@ -58,6 +58,11 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.action("OnStartGameButtonClicked", &Self::OnStartGameButtonClicked);
 }
 
+void LobbyMainPanel::returnAfter(DisconnectCause cause) {
+    lostOnTheWay = cause;
+    world().loadScene(kLobbyScene);
+}
+
 void LobbyMainPanel::OnLoginButtonClicked() {
     if (std::exchange(isClickLogin, true)) return;
     playClick();
@@ -101,6 +106,10 @@ void LobbyMainPanel::onCreated() {
     RoomNameInputField->limit = kLongestTypedRoomName;
     show(service.isConnected() ? SelectionPanel : LoginPanel);
     showOwnName();
+    if (const std::optional<DisconnectCause> lost = lostOnTheWay) {
+        lostOnTheWay = std::nullopt;
+        tellWhy(*lost);
+    }
 
     const auto backToSelection = [this](auto...) {
         stopWaiting();
@@ -148,6 +157,10 @@ void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
     UpdateRoomListView();
     clearRoom();
     show(LoginPanel);
+    tellWhy(cause);
+}
+
+void LobbyMainPanel::tellWhy(DisconnectCause cause) {
     if (cause != DisconnectCause::requested)
         showNotice(*Notifi, cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }

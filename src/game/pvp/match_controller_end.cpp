@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "game/pvp/lobby.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
 #include "game/pvp/match_state.h"
@@ -25,7 +26,7 @@ void PlayerControlManagerPVP::watchRoom() {
         checkEnd();
     });
     room.leftRoom.connect(*this, [] { multiplayer().disconnect(); });
-    room.disconnected.connect(*this, [](DisconnectCause) { world().loadScene(kLobbyScene); });
+    room.disconnected.connect(*this, [](DisconnectCause cause) { LobbyMainPanel::returnAfter(cause); });
 }
 
 void PlayerControlManagerPVP::checkEnd() {
