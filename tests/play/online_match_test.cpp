@@ -253,6 +253,34 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
     }
 }
 
+TEST_F(Online, LeavingBeforeTheResultCostsHalfByAnyRoadUnlessTheOpponentHasGone) {
+    constexpr const char* kTold = "You left a match before its end";
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    fly();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 500);
+    EXPECT_TRUE(showsText(kTold));
+
+    play("wait 7");
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    rivalLeaves();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 1000) << "the player who stayed paid for leaving";
+    EXPECT_FALSE(showsText(kTold));
+
+    joinMatch();
+    fly();
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "closing the game left the stake behind";
+    EXPECT_TRUE(showsText(kTold));
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "the departure was charged twice";
+}
+
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_TRUE(showsText("Name: Ann")) << "the player is not told who they play as";
     createRoom();

@@ -2,6 +2,7 @@
 #include "game/pvp/lobby.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_stake.h"
 #include "game/pvp/match_state.h"
 #include "game/pvp/match_title.h"
 #include "services/multiplayer/multiplayer.h"
@@ -22,11 +23,16 @@ void PlayerControlManagerPVP::watchRoom() {
     });
     // The result table has heard of it first, and has stored the new count.
     room.playerLeft.connect(*this, [this](const Player&) {
+        // Whoever stays may leave for nothing.
+        MatchStake::close();
         endChecked_ = false;
         checkEnd();
     });
     room.leftRoom.connect(*this, [] { multiplayer().disconnect(); });
-    room.disconnected.connect(*this, [](DisconnectCause cause) { LobbyMainPanel::returnAfter(cause); });
+    room.disconnected.connect(*this, [this](DisconnectCause cause) {
+        _showWinLose->settleOnLeaving();
+        LobbyMainPanel::returnAfter(cause);
+    });
 }
 
 void PlayerControlManagerPVP::checkEnd() {
