@@ -168,6 +168,45 @@ TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAg
     EXPECT_EQ(ScoreManager::Instance->bestScore, 0);
 }
 
+TEST_F(Editor, LeavingWithChangesThatAreNotSavedAsksWhetherToSaveThem) {
+    play("give isUnlockEditor 1");
+    const auto edit = [&] {
+        openList();
+        play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    };
+    const auto askOnLeaving = [&] { play("tap CustomizeGUI.ClickMenu\nuntil tappable CustomizeGUI.stayInEditor"); };
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.stayInEditor\nuntil tappable CustomItems.CreateCustom");
+    EXPECT_EQ(pieces(), 1u);
+    askOnLeaving();
+    play("tap CustomizeGUI.leaveUnsaved\nuntil scene Home");
+    EXPECT_TRUE(SavedMapFile::list().empty());
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(0);
+    saveAs("KEEP");
+    play("until tappable PlayerControlManager.NextPose");
+    playRound();
+    play("tap GUIManager.ClickToMenu\nuntil scene Home");
+    // Nothing to ask about: neither a round on the map nor a look at it changes it.
+    edit();
+    play("tap CustomizeGUI.ClickMenu\nuntil scene Home");
+
+    edit();
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.saveAndLeave\nuntil scene Home");
+    const std::optional<SavedMapFile> kept = SavedMapFile::find("KEEP");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->pieces.size(), 2u);
+    EXPECT_EQ(kept->pieces[1].source, "editor/items/tnt_crate");
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);

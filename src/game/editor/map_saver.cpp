@@ -41,7 +41,11 @@ void CustomizeManager::SetNameLv() {
     if (name.find_first_not_of(' ') != std::string::npos) selected->setSaveName(name);
 }
 
-Routine CustomizeManager::SaveGame() {
+bool CustomizeManager::hasUnsavedChanges() const {
+    return selected->hasUnsavedChanges();
+}
+
+Routine CustomizeManager::saveThen(AfterSaving next) {
     for (RotateScaleControl* piece : findComponents<RotateScaleControl>()) piece->showHandles(false);
     std::vector<Ref<Object>> hidden;
     for (const Ref<Object>& object : hiddenFromPicture) {
@@ -56,7 +60,7 @@ Routine CustomizeManager::SaveGame() {
         if (object) object->setActive(true);
     }
     if (saved) {
-        beginPlay();
+        next == AfterSaving::play ? beginPlay() : GUIManager::Instance->ClickToMenu();
     } else {
         Toast::show(tr("MapNotSaved"));
         CustomizeGUI::Instance->resumeEditing();

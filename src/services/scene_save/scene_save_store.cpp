@@ -55,18 +55,37 @@ void SceneSaveStore::setSaveName(const std::string& name) {
 bool SceneSaveStore::save() {
     countTime();
     SavedMapFile draft = map;
-    draft.pieces.clear();
-    for (const SavedObject* marked : findComponents<SavedObject>()) {
-        const Object& object = marked->object();
-        auto& piece = draft.pieces.emplace_back(
-            SavedMapFile::Piece{object.templateName(), object.position(), object.rotation(), object.localScale()});
-        for (const std::string& field : marked->fields) piece.fields[field] = *marked->find(field);
-    }
+    draft.pieces = currentPieces();
     if (screen().capture) draft.statistics->screenshotPng = screen().capture().shrunkTo(kScreenshotWidth).toPng();
     if (!draft.write()) return false;
     map = std::move(draft);
     nameOnDisk = map.name;
     return true;
+}
+
+bool SceneSaveStore::hasUnsavedChanges() const {
+    // Far below what a finger can move, and far above what a float loses on its way through a file.
+    constexpr float kStill = 1e-3f;
+    const auto near = [](Vec2 a, Vec2 b) { return distance(a, b) < kStill; };
+    const auto same = [&](const SavedMapFile::Piece& now, const SavedMapFile::Piece& saved) {
+        return now.source == saved.source && near(now.position, saved.position) &&
+               std::abs(now.rotation - saved.rotation) < kStill && near(now.scale, saved.scale) &&
+               std::ranges::equal(now.fields, saved.fields, [&](const auto& a, const auto& b) {
+                   return a.first == b.first && near(a.second, b.second);
+               });
+    };
+    return !std::ranges::equal(currentPieces(), map.pieces, same);
+}
+
+std::vector<SavedMapFile::Piece> SceneSaveStore::currentPieces() const {
+    std::vector<SavedMapFile::Piece> pieces;
+    for (const SavedObject* marked : findComponents<SavedObject>()) {
+        const Object& object = marked->object();
+        auto& piece = pieces.emplace_back(
+            SavedMapFile::Piece{object.templateName(), object.position(), object.rotation(), object.localScale()});
+        for (const std::string& field : marked->fields) piece.fields[field] = *marked->find(field);
+    }
+    return pieces;
 }
 
 void SceneSaveStore::restore() {

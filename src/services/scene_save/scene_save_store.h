@@ -29,6 +29,9 @@ public:
     /// The name of another map gives way to a free one.
     void setSaveName(const std::string& name);
     [[nodiscard]] bool save();
+    /// Whether saving now would change the map: a piece has been made, moved, turned, resized or deleted since it was
+    /// last saved or opened.
+    bool hasUnsavedChanges() const;
     /// Replaces the marked objects with those that were last saved or opened.
     void restore();
 
@@ -36,6 +39,8 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void countTime();
+    /// The marked objects, as a save would write them.
+    std::vector<SavedMapFile::Piece> currentPieces() const;
 
     SavedMapFile map;
     std::string nameOnDisk;  ///< Empty until there is a file.
