@@ -307,6 +307,18 @@ TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
 }
 
 TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
+    // A connection that is lost while the toast still shows other news says so all the same.
+    createRoom();
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
+    server.reset();
+    multiplayer().send(Echo{});
+    play("until text ::::: No Internet Connection :::::\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    server.emplace(ServerOptions{.address = address});
+    play("wait 4");
+    rival.disconnect();
+    rival.connect();
+    logIn();
+
     exchange();
     rival.createRoom("Ann'S ROOM", kPlayersInMatch);
     exchange();

@@ -161,8 +161,10 @@ void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
 }
 
 void LobbyMainPanel::tellWhy(DisconnectCause cause) {
-    if (cause != DisconnectCause::requested)
-        showNotice(*Notifi, cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
+    if (cause == DisconnectCause::requested) return;
+    // Whatever the toast still shows has stopped being true.
+    playSound(&FXSound::LockMap, 0);
+    notify(cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }
 
 void LobbyMainPanel::UpdateCachedRoomList(const std::vector<RoomInfo>& rooms) {
