@@ -77,7 +77,8 @@ void PlayerShowWinLose::StartFlipTitlePanel() {
 
 void PlayerShowWinLose::settleOnLeaving() {
     if (std::exchange(settled_, true)) return;
-    if (PlayerControlManagerPVP::Instance->playerMovement->hasResult()) {
+    const Ref<PlayerMovementPVP>& own = PlayerControlManagerPVP::Instance->playerMovement;
+    if (own && own->hasResult()) {
         settle();
     } else {
         MatchStake::chargeDeparture();
