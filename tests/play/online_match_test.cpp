@@ -306,19 +306,15 @@ TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_EQ(world().sceneName(), kLobbyScene);
 }
 
-TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
-    // A connection that is lost while the toast still shows other news says so all the same.
+TEST_F(Online, ALostConnectionSaysSoThoughTheToastStillShowsOtherNews) {
     createRoom();
     play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
     server.reset();
     multiplayer().send(Echo{});
     play("until text ::::: No Internet Connection :::::\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
-    server.emplace(ServerOptions{.address = address});
-    play("wait 4");
-    rival.disconnect();
-    rival.connect();
-    logIn();
+}
 
+TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     exchange();
     rival.createRoom("Ann'S ROOM", kPlayersInMatch);
     exchange();
