@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/economy/coin_wallet.h"
+#include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/special_items.h"
 #include "services/adverts/scripted_adverts.h"
@@ -63,6 +64,18 @@ TEST_F(Boosters, CoinsBuyAVaneAndAMagnetThatIsWornAtOnce) {
     CoinManager::add(1000);
     tap({"BuyMagnet"});
     EXPECT_EQ(stored("MagnetOwn"), 1);
+}
+
+TEST_F(Boosters, AMagnetBoughtBeforeGoingHomeIsWornInTheNextRoundAndSpentByItsLaunch) {
+    enterWith(1000);
+    tap({"ClickedMagnet", "BuyMagnetTutorial"});
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    enterRound();
+    EXPECT_EQ(stored("MagnetOwn"), 1) << "the way into the round took it";
+    play("wait 1");
+    EXPECT_TRUE(PlayerMovement::Instance->object().findChild("magnet")->activeSelf());
+    play("hold PlayerControlManager.OnStartPress 0.5");
+    EXPECT_EQ(stored("MagnetOwn"), 0);
 }
 
 TEST_F(Boosters, AnUnfinishedVideoGivesTheMenusBackAndIsPaidByTheNextFinishedOne) {

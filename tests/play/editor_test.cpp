@@ -186,6 +186,74 @@ TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
     EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f) << "the drag reshaped the platform";
 }
 
+TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAgainStartsAfresh) {
+    play("give isUnlockEditor 1");
+    const auto makeAndPlay = [&] {
+        openList();
+        play("until tappable CustomItems.CreateCustom\nwait 1");
+        place(0);
+        saveAs("BEST");
+        play("until tappable PlayerControlManager.NextPose\nwait 1");
+    };
+    makeAndPlay();
+    playRound();
+    const int best = ScoreManager::Instance->totalScore;
+    ASSERT_GT(best, 0);
+
+    restart();
+    openList();
+    play("tap LoadPart.OnClick\nuntil tappable PlayerControlManager.NextPose\nwait 1");
+    EXPECT_EQ(ScoreManager::Instance->bestScore, best);
+    EXPECT_TRUE(showsText(formatThousands(best)));
+    for (int map = 0; map < 22; ++map) EXPECT_FALSE(preferences().has(ScoreManager::bestScoreKey(map))) << map;
+
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    openList();
+    play("tap LoadPart.DeleteFileScene");
+    restart();
+    makeAndPlay();
+    EXPECT_EQ(ScoreManager::Instance->bestScore, 0);
+}
+
+TEST_F(Editor, LeavingWithChangesThatAreNotSavedAsksWhetherToSaveThem) {
+    play("give isUnlockEditor 1");
+    const auto edit = [&] {
+        openList();
+        play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    };
+    const auto askOnLeaving = [&] { play("tap CustomizeGUI.ClickMenu\nuntil tappable CustomizeGUI.stayInEditor"); };
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.stayInEditor\nuntil tappable CustomItems.CreateCustom");
+    EXPECT_EQ(pieces(), 1u);
+    askOnLeaving();
+    play("tap CustomizeGUI.leaveUnsaved\nuntil scene Home");
+    EXPECT_TRUE(SavedMapFile::list().empty());
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(0);
+    saveAs("KEEP");
+    play("until tappable PlayerControlManager.NextPose");
+    playRound();
+    play("tap GUIManager.ClickToMenu\nuntil scene Home");
+    // Nothing to ask about: neither a round on the map nor a look at it changes it.
+    edit();
+    play("tap CustomizeGUI.ClickMenu\nuntil scene Home");
+
+    edit();
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.saveAndLeave\nuntil scene Home");
+    const std::optional<SavedMapFile> kept = SavedMapFile::find("KEEP");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->pieces.size(), 2u);
+    EXPECT_EQ(kept->pieces[1].source, "editor/items/tnt_crate");
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);

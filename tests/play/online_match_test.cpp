@@ -242,6 +242,34 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
     }
 }
 
+TEST_F(Online, LeavingBeforeTheResultCostsHalfByAnyRoadUnlessTheOpponentHasGone) {
+    constexpr const char* kTold = "You left a match before its end";
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    fly();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 500);
+    EXPECT_TRUE(showsText(kTold));
+
+    play("wait 7");
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    rivalLeaves();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 1000) << "the player who stayed paid for leaving";
+    EXPECT_FALSE(showsText(kTold));
+
+    joinMatch();
+    fly();
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "closing the game left the stake behind";
+    EXPECT_TRUE(showsText(kTold));
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "the departure was charged twice";
+}
+
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_TRUE(showsText("Name: Ann")) << "the player is not told who they play as";
     createRoom();
@@ -267,6 +295,14 @@ TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_EQ(world().sceneName(), kLobbyScene);
 }
 
+TEST_F(Online, ALostConnectionSaysSoThoughTheToastStillShowsOtherNews) {
+    createRoom();
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
+    server.reset();
+    multiplayer().send(Echo{});
+    play("until text ::::: No Internet Connection :::::\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+}
+
 TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     exchange();
     rival.createRoom("Ann'S ROOM", kPlayersInMatch);
@@ -287,7 +323,12 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     hostMatch();
     server.reset();
     multiplayer().send(Echo{});
-    play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    // The lobby that the lost match leads to says why, and so does a login that fails there.
+    play(
+        "until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection "
+        ":::::");
+    play("wait 4");
+    EXPECT_FALSE(showsText("No Internet Connection"));
     play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection :::::");
     play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});

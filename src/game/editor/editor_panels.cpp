@@ -5,6 +5,8 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/widgets.h"
 #include "game/editor/map_saver.h"
+#include "game/round/round_gui.h"
+#include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
 
 namespace crumple {
@@ -20,6 +22,7 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.field("PanelPlay", &CustomizeGUI::PanelPlay).required().check(opensAndCloses);
     schema.field("PanelEdit", &CustomizeGUI::PanelEdit).required().check(opensAndCloses);
     schema.field("PanelButtons", &CustomizeGUI::PanelButtons).required().check(opensAndCloses);
+    schema.field("PanelLeave", &CustomizeGUI::PanelLeave).required().check(opensAndCloses);
     schema.field("_managerSave", &CustomizeGUI::_managerSave).required();
     schema.field("roundHud", &CustomizeGUI::roundHud).required();
     schema.action("ShowPanelBtns", &CustomizeGUI::ShowPanelBtns);
@@ -30,6 +33,10 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.action("ShowEditPanel", &CustomizeGUI::ShowEditPanel);
     schema.action("HideEditPanel", &CustomizeGUI::HideEditPanel);
     schema.action("PlayCustomizeMap", &CustomizeGUI::PlayCustomizeMap);
+    schema.action("ClickMenu", &CustomizeGUI::ClickMenu);
+    schema.action("saveAndLeave", &CustomizeGUI::saveAndLeave);
+    schema.action("leaveUnsaved", &CustomizeGUI::leaveUnsaved);
+    schema.action("stayInEditor", &CustomizeGUI::stayInEditor);
     schema.action("PlaySound", &CustomizeGUI::PlaySound);
 }
 
@@ -44,7 +51,8 @@ void CustomizeGUI::showRound() {
 }
 
 void CustomizeGUI::resumeEditing() {
-    for (const auto& panel : {PanelPlay, PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(true);
+    for (const auto& panel : {PanelPlay, PanelEdit, PanelItem, PanelButtons, PanelLeave})
+        panel->object().setActive(true);
     PanelEdit->setTrigger("Off");
     ShowAllPanelCustomize();
 }
@@ -103,6 +111,33 @@ void CustomizeGUI::PlayCustomizeMap() {
     naming = false;
     for (const auto& panel : {PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(false);
     _managerSave->startRoutine(_managerSave->SaveGame());
+}
+
+void CustomizeGUI::ClickMenu() {
+    // A map in play was saved as the round began, and its pieces have been thrown about since.
+    if (BadLogic::isPlayCustomize || !_managerSave->hasUnsavedChanges()) return GUIManager::Instance->ClickToMenu();
+    playClick();
+    HidePanelBtns();
+    PanelItem->setTrigger("Off");
+    PanelLeave->setTrigger("On");
+}
+
+void CustomizeGUI::saveAndLeave() {
+    playClick();
+    for (const auto& panel : {PanelLeave, PanelItem, PanelButtons}) panel->object().setActive(false);
+    _managerSave->SetNameLv();
+    _managerSave->startRoutine(_managerSave->saveAndLeave());
+}
+
+void CustomizeGUI::leaveUnsaved() {
+    PanelLeave->setTrigger("Off");
+    GUIManager::Instance->ClickToMenu();
+}
+
+void CustomizeGUI::stayInEditor() {
+    PanelLeave->setTrigger("Off");
+    ShowAllPanelCustomize();
+    PlaySoundReshow();
 }
 
 void CustomizeGUI::PlaySound() {

@@ -47,7 +47,11 @@ void CustomizeManager::SetNameLv() {
     if (selected->saveName() != wanted) Toast::show(tr("NameTaken") + '\n' + selected->saveName());
 }
 
-Routine CustomizeManager::SaveGame() {
+bool CustomizeManager::hasUnsavedChanges() const {
+    return selected->hasUnsavedChanges();
+}
+
+Routine CustomizeManager::saveThen(AfterSaving next) {
     for (RotateScaleControl* piece : findComponents<RotateScaleControl>()) piece->showHandles(false);
     std::vector<Ref<Object>> hidden;
     for (const Ref<Object>& object : hiddenFromPicture) {
@@ -62,7 +66,7 @@ Routine CustomizeManager::SaveGame() {
         if (object) object->setActive(true);
     }
     if (saved) {
-        beginPlay();
+        next == AfterSaving::play ? beginPlay() : GUIManager::Instance->ClickToMenu();
     } else {
         Toast::show(tr("MapNotSaved"));
         CustomizeGUI::Instance->resumeEditing();

@@ -59,6 +59,11 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.action("OnStartGameButtonClicked", &Self::OnStartGameButtonClicked);
 }
 
+void LobbyMainPanel::returnAfter(DisconnectCause cause) {
+    lostOnTheWay = cause;
+    world().loadScene(kLobbyScene);
+}
+
 void LobbyMainPanel::OnLoginButtonClicked() {
     if (std::exchange(isClickLogin, true)) return;
     playClick();
@@ -102,6 +107,10 @@ void LobbyMainPanel::onCreated() {
     RoomNameInputField->limit = kLongestTypedRoomName;
     show(service.isConnected() ? SelectionPanel : LoginPanel);
     showOwnName();
+    if (const std::optional<DisconnectCause> lost = lostOnTheWay) {
+        lostOnTheWay = std::nullopt;
+        tellWhy(*lost);
+    }
 
     const auto backToSelection = [this](auto...) {
         stopWaiting();
@@ -149,8 +158,14 @@ void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
     UpdateRoomListView();
     clearRoom();
     show(LoginPanel);
-    if (cause != DisconnectCause::requested)
-        showNotice(*Notifi, cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
+    tellWhy(cause);
+}
+
+void LobbyMainPanel::tellWhy(DisconnectCause cause) {
+    if (cause == DisconnectCause::requested) return;
+    // Whatever the toast still shows has stopped being true.
+    playSound(&FXSound::LockMap, 0);
+    notify(cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }
 
 void LobbyMainPanel::UpdateCachedRoomList(const std::vector<RoomInfo>& rooms) {

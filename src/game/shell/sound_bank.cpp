@@ -69,7 +69,7 @@ void FXSound::play(Sound sound) {
 
 void FXSound::playAny(std::span<const Sound> sounds, int count) {
     ensure(count <= std::ssize(sounds), "a list of sounds is too short");
-    play(sounds[chance().integer(0, count - 1)]);
+    play(sounds[cosmeticChance().integer(0, count - 1)]);
 }
 
 void FXSound::silence() {
