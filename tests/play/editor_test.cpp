@@ -12,6 +12,7 @@
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
 #include "services/localization/localization.h"
+#include "services/platform/platform.h"
 #include "services/scene_save/scene_save_store.h"
 
 #include "support/game_test.h"
@@ -199,6 +200,11 @@ TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAg
     playRound();
     const int best = ScoreManager::Instance->totalScore;
     ASSERT_GT(best, 0);
+    std::string shared;
+    const auto sharing = platform().copyToClipboard.connect([&](const std::string& text) { shared = text; });
+    play("tap ShareScreenShot.ButtonShare\nwait 1");
+    platform().copyToClipboard.disconnect(sharing);
+    EXPECT_THAT(shared, testing::HasSubstr(fmt::format("My Best Score:{}|", best)));
 
     restart();
     openList();

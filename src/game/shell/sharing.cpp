@@ -43,12 +43,14 @@ private:
         for (const Button* button = object().find<Button>(); button && button->sunk();) co_await endOfFrame();
         co_await endOfFrame();
         const std::string file = platform().cacheFolder() + "/shared img.png";
+        // The round knows its own best, which for a saved map is kept under that map rather than a built-in one's.
+        const int best = ScoreManager::Instance ? ScoreManager::Instance->bestScore
+                                                : preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap));
         if (!saveScreenshot(file)) co_return;
         platform().copyToClipboard(
             fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My "
                         "TotalCoins:{}|Link Download:{}",
-                        preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap)),
-                        preferences().getInt("COIN"), settings().storeUrl));
+                        best, preferences().getInt("COIN"), settings().storeUrl));
         Toast::show(tr("Shared") + '\n' + file);
     }
 };
