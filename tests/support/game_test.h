@@ -9,11 +9,19 @@
 #include "drive/sight.h"
 #include "drive/test_player.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
+#include "game/shared/census.h"
 #include "game/shared/round_state.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
+
+/// How many of a kind the game's content lists, read before any game runs: for the cases of a parameterised test.
+inline int listedInContent(const Census& census) {
+    const Content files{"content"};
+    return countOf(census);
+}
 
 /// The whole game, with its real content, played in this process on a temporary data folder, so that a test can look at
 /// any of its state. It launches with the first command that needs a frame. A logged error fails the test.

@@ -102,6 +102,23 @@ public:
         description_.actions.push_back(makeAction(name, method));
     }
 
+    /// The same, for an action whose argument content may get wrong: `refuse(argument)` says what is wrong with it.
+    template <class Method, class Refuse>
+    void action(std::string_view name, Method method, Refuse refuse) {
+        action(name, method);
+        description_.actions.back().refuse = std::move(refuse);
+    }
+
+    /// `stem0`, `stem1` and on, up to `count` − 1, each calling `method` with its own number.
+    void numberedActions(std::string_view stem, int count, void (T::*method)(int)) {
+        for (int number = 0; number < count; ++number) {
+            description_.actions.push_back({keepName(fmt::format("{}{}", stem, number)), nullptr,
+                                            [method, number](Component& component, const Argument&) {
+                                                (static_cast<T&>(component).*method)(number);
+                                            }});
+        }
+    }
+
     template <class Base>
     void inherit() {
         Schema<Base> schema(description_, sample_, base_);

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -10,23 +8,15 @@
 
 namespace crumple {
 
-/// What the character cards call: `ChangeCharacter0` to `ChangeCharacter11` start a new round as that character.
+/// What the character cards call: `ChangeCharacter0` and on, one for each character, start a new round as that one.
 class CharacterManager final : public Component {
 public:
     static void describe(Schema<CharacterManager>& schema) {
-        static constexpr std::array<const char*, kCharacterCount> kActions{
-            "ChangeCharacter0", "ChangeCharacter1", "ChangeCharacter2",  "ChangeCharacter3",
-            "ChangeCharacter4", "ChangeCharacter5", "ChangeCharacter6",  "ChangeCharacter7",
-            "ChangeCharacter8", "ChangeCharacter9", "ChangeCharacter10", "ChangeCharacter11"};
-        [&]<int... character>(std::integer_sequence<int, character...>) {
-            (schema.action(kActions[character], &CharacterManager::change<character>), ...);
-        }
-        (std::make_integer_sequence<int, kCharacterCount>{});
+        schema.numberedActions("ChangeCharacter", countIfAny(kCharacterCensus), &CharacterManager::change);
     }
 
 private:
-    template <int character>
-    void change() {
+    void change(int character) {
         preferences().setInt(kCharacterKey, character);
         preferences().flush();
         PlayerControlManager::Instance->click_Reset();
@@ -38,7 +28,7 @@ class CharracterManager final : public Component {
 public:
     static void describe(Schema<CharracterManager>& schema) {
         schema.field("headTemplate", &CharracterManager::headTemplate).required();
-        schema.field("sprS", &CharracterManager::sprS).atLeast(1);
+        schema.field("sprS", &CharracterManager::sprS).check(oneForEach<kCharacterCensus>());
         schema.action("createCharractor", &CharracterManager::createCharractor);
         schema.check([](const CharracterManager& self) {
             return self.object().findChild("head") ? "" : "needs a child named head";

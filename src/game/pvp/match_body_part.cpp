@@ -23,7 +23,7 @@ void CollisionControlPVP::score(int points) {
 }
 
 void PlayerAvatarLobby::describe(Schema<PlayerAvatarLobby>& schema) {
-    schema.field("sprites", &PlayerAvatarLobby::sprites).atLeast(kCharacterCount);
+    schema.field("sprites", &PlayerAvatarLobby::sprites).check(oneForEach<kCharacterCensus>());
 }
 
 void PlayerAvatarLobby::start() {

@@ -16,6 +16,9 @@ public:
 
     void SetImageMap(const Picture& picture);
     void _Start();
+    /// The template of the map that the card chooses.
+    static std::string mapOf(std::string_view key) { return "maps/" + std::string(key); }
+    std::string map() const { return mapOf(key); }
 
     int price = 0;
     int indexMap = 0;
