@@ -23,12 +23,15 @@ private:
     }
 };
 
-/// Shows a character's head under its child named "head": at first the selected character's.
+/// Shows a character's head under its child named "head": at first the selected character's. The heads are `sprS`, or
+/// else the pictures of the characters' catalogue.
 class CharracterManager final : public Component {
 public:
     static void describe(Schema<CharracterManager>& schema) {
         schema.field("headTemplate", &CharracterManager::headTemplate).required();
-        schema.field("sprS", &CharracterManager::sprS).check(oneForEach<kCharacterCensus>());
+        schema.field("sprS", &CharracterManager::sprS).check([](const std::vector<Picture>& heads) {
+            return heads.empty() ? "" : oneEach(kCharacterCensus, heads.size());
+        });
         schema.action("createCharractor", &CharracterManager::createCharractor);
         schema.check([](const CharracterManager& self) {
             return self.object().findChild("head") ? "" : "needs a child named head";
@@ -42,6 +45,11 @@ public:
     }
 
 private:
+    void onCreated() override {
+        if (!sprS.empty()) return;
+        for (const Value& character : listed(kCharacterCensus))
+            sprS.push_back(character.require("sprite").as<Picture>());
+    }
     void start() override { createCharractor(selectedCharacter()); }
 
     Template headTemplate;

@@ -19,15 +19,6 @@ constexpr Color kAffordable = Color::fromBytes(0, 198, 37);
 constexpr Color kAffordableWithCoupon = Color::fromBytes(0, 255, 0);
 constexpr Color kTooDear = Color::fromBytes(255, 242, 0);
 
-/// What is wrong with a card for the map `key`, which is not among the maps.
-std::string missingMap(const std::string& key) {
-    const std::vector<Value> maps = listed(kMapCensus);
-    const bool known =
-        std::ranges::any_of(maps, [&](const Value& map) { return map.text() == ButtonChooseMap::mapOf(key); });
-    return known ? ""
-                 : fmt::format("is no map: {} lists none named '{}'", kMapCensus.file, ButtonChooseMap::mapOf(key));
-}
-
 /// What is wrong with the order of the cards, which is that of the maps.
 std::string cardsOutOfOrder(const Object& cards) {
     const std::vector<Value> maps = listed(kMapCensus);
@@ -52,12 +43,20 @@ Color priceColor(int price) {
 
 }  // namespace
 
+MapKey Codec<MapKey>::read(const Value& value) {
+    const MapKey key{value.text()};
+    const std::vector<Value> maps = listed(kMapCensus);
+    if (std::ranges::none_of(maps, [&](const Value& map) { return map.text() == key.map(); }))
+        value.fail(fmt::format("no map is '{}': add it to MapManager.Maps in {}", key.map(), kMapCensus.file));
+    return key;
+}
+
 CRUMPLE_COMPONENT(ButtonChooseMap);
 CRUMPLE_COMPONENT(SelectMapManager);
 CRUMPLE_COMPONENT(PanelSelectAnim);
 
 void ButtonChooseMap::describe(Schema<ButtonChooseMap>& schema) {
-    schema.field("key", &ButtonChooseMap::key).required().check(missingMap);
+    schema.field("key", &ButtonChooseMap::key).required();
     schema.field("panelBlock", &ButtonChooseMap::panelBlock).required();
     schema.field("txtPrice", &ButtonChooseMap::txtPrice).required();
     schema.field("imgMap", &ButtonChooseMap::imgMap).required();
@@ -72,7 +71,7 @@ void ButtonChooseMap::SetImageMap(const Picture& picture) {
 void ButtonChooseMap::_Start() {
     unlocked = true;
     panelBlock->setActive(false);
-    preferences().setInt(key + "unlocked", 1);
+    preferences().setInt(key.name + "unlocked", 1);
     if (preferences().getInt("_congmap") == 0) {
         preferences().setInt("_congmap", 1);
         DataManager::Instance->AddMaps(countOf(kMapCensus) - DataManager::Instance->Maps);
