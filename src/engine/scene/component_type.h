@@ -14,7 +14,7 @@ struct Action {
     std::string_view name;
     Argument (*readArgument)(const Value& value);  ///< Null if it takes none.
     std::function<void(Component&, const Argument&)> run;
-    /// What is wrong with an argument that content passes, or an empty text. Asked when the call is read.
+    /// What is wrong with the argument that content passes, if any, or an empty text. Asked when the call is read.
     std::function<std::string(const Argument&)> refuse;
 };
 

@@ -109,13 +109,19 @@ public:
         description_.actions.back().refuse = std::move(refuse);
     }
 
-    /// `stem0`, `stem1` and on, up to `count` − 1, each calling `method` with its own number.
-    void numberedActions(std::string_view stem, int count, void (T::*method)(int)) {
-        for (int number = 0; number < count; ++number) {
-            description_.actions.push_back({keepName(fmt::format("{}{}", stem, number)), nullptr,
-                                            [method, number](Component& component, const Argument&) {
-                                                (static_cast<T&>(component).*method)(number);
-                                            }});
+    /// `stem0`, `stem1` and on, up to `most` − 1, each calling `method` with its own number. Content may call only
+    /// those below `count()`, which it decides.
+    void numberedActions(std::string_view stem, int most, void (T::*method)(int), int (*count)()) {
+        for (int number = 0; number < most; ++number) {
+            Action& added = description_.actions.emplace_back(keepName(fmt::format("{}{}", stem, number)), nullptr,
+                                                              [method, number](Component& component, const Argument&) {
+                                                                  (static_cast<T&>(component).*method)(number);
+                                                              });
+            added.refuse = [stem, number, count](const Argument&) {
+                return number < count()
+                           ? std::string()
+                           : fmt::format("there is no {}{}: the last is {}{}", stem, number, stem, count() - 1);
+            };
         }
     }
 

@@ -4,6 +4,7 @@
 #include "game/round/round_controller.h"
 #include "game/shared/character.h"
 #include "game/shared/numbers.h"
+#include "protocol/match_rules.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
@@ -12,7 +13,7 @@ namespace crumple {
 class CharacterManager final : public Component {
 public:
     static void describe(Schema<CharacterManager>& schema) {
-        schema.numberedActions("ChangeCharacter", countIfAny(kCharacterCensus), &CharacterManager::change);
+        schema.numberedActions("ChangeCharacter", kMostCharacters, &CharacterManager::change, characterCount);
     }
 
 private:

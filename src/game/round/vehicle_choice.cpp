@@ -1,5 +1,6 @@
 #include "game/round/vehicle_choice.h"
 
+#include "engine/content/check.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "game/hazards/fixed_pool.h"
@@ -11,6 +12,15 @@ namespace crumple {
 namespace {
 
 constexpr std::string_view kVehicleKey = "isVehicleNo";
+/// More than a panel of cards would ever hold.
+constexpr int kMostVehicles = 64;
+
+const ContentCheck kCheck([](Findings& findings) {
+    findings.attempt([] {
+        if (vehicleCount() > kMostVehicles)
+            listed(kVehicleCensus)[kMostVehicles].fail(fmt::format("there may be at most {} vehicles", kMostVehicles));
+    });
+});
 
 }  // namespace
 
@@ -28,7 +38,7 @@ int selectedVehicle() {
 }
 
 void VehiclesManager::describe(Schema<VehiclesManager>& schema) {
-    schema.numberedActions("ChangeVehicle", countIfAny(kVehicleCensus), &VehiclesManager::change);
+    schema.numberedActions("ChangeVehicle", kMostVehicles, &VehiclesManager::change, vehicleCount);
 }
 
 void VehiclesManager::changeVehicle(int vehicle) {

@@ -39,14 +39,6 @@ int countOf(const Census& census) {
     return counted.count;
 }
 
-int countIfAny(const Census& census) {
-    try {
-        return countOf(census);
-    } catch (const ContentError&) {
-        return 0;
-    }
-}
-
 std::string oneEach(const Census& census, std::size_t size, std::string_view what) {
     const auto wanted = static_cast<std::size_t>(countOf(census));
     if (size == wanted) return "";

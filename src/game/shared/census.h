@@ -28,8 +28,6 @@ inline constexpr Census kPropCensus{"props", "scenes/main/props.yaml", "PropsSel
 std::vector<Value> listed(const Census& census);
 /// How many the list has. Read once for each run of the content.
 int countOf(const Census& census);
-/// The same, or 0 where the list is broken, which the content check reports.
-int countIfAny(const Census& census);
 /// What is wrong with `size` of `what` that should be one for each of the kind, or an empty text.
 std::string oneEach(const Census& census, std::size_t size, std::string_view what = "entries");
 
