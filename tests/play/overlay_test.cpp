@@ -25,13 +25,6 @@ protected:
     Overlay() : GameTest(AppOptions{.contentOverlay = kOverlay}) {}
 
     static int last(const Census& census) { return countOf(census) - 1; }
-
-    void tapSpot(int spot) {
-        play("wait 2.6");
-        const Object& pin = findByName(fmt::format("objDirectPos{}", spot))->child(0);
-        const Vec2 at = Camera::main()->worldToScreen(pin.transform().apply({0, 0.5f})) / screen().size();
-        play(fmt::format("touch {} {}\nwait 0.5", at.x, 1 - at.y));
-    }
 };
 
 TEST_F(Overlay, TheAddedMapPropAndCharacterAreEachReachedByPlaying) {

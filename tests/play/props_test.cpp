@@ -19,13 +19,6 @@ protected:
         play("until text PROPS\ntap CameraEffectBeforeGame.StartZoomOut");
     }
 
-    void tapSpot(int spot) {
-        play("wait 2.6");
-        const Object& pin = findByName(fmt::format("objDirectPos{}", spot))->child(0);
-        const Vec2 at = Camera::main()->worldToScreen(pin.transform().apply({0, 0.5f})) / screen().size();
-        play(fmt::format("touch {} {}\nwait 0.5", at.x, 1 - at.y));
-    }
-
     void choose(int prop) { play(fmt::format("tap PropsManager.ChangeProps({})\nwait 0.5", prop)); }
 
     static std::string propOn(int spot) {
