@@ -313,6 +313,8 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
     publish(kSkin, characterCount() - 1);
     EXPECT_NE(hips.get<Sprite>().image, before);
     EXPECT_EQ(own().object().findChild("hips")->get<Sprite>().image, before);
+    publish(kSkin, characterCount());
+    EXPECT_EQ(hips.get<Sprite>().image, before) << "a character that only the other game has shows as the first";
 
     play("background");
     EXPECT_EQ(preferences().getInt("COIN"), 500);

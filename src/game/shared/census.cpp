@@ -2,21 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/content/check.h"
 #include "engine/content/content.h"
 
 namespace crumple {
 namespace {
 
-/// A census as the current content has it, counted when first asked for.
-struct Counted {
-    explicit Counted(const std::string&) {}
-    int count = -1;
+/// Each census as the current content has it, counted when first asked for. Asked for every frame, so found without
+/// making a text.
+struct Counts {
+    explicit Counts(const std::string&) {}
+    std::map<const Census*, int> byCensus;
 };
-
-std::string keyOf(const Census& census) {
-    return fmt::format("{} {}.{}", census.file, census.component, census.field);
-}
 
 const ContentCheck kCheck([](Findings& findings) {
     for (const Census* census : {&kMapCensus, &kBonusMapCensus, &kCharacterCensus, &kVehicleCensus, &kPropCensus}) {
@@ -34,9 +33,9 @@ std::vector<Value> listed(const Census& census) {
 }
 
 int countOf(const Census& census) {
-    Counted& counted = content().asset<Counted>(keyOf(census));
-    if (counted.count < 0) counted.count = static_cast<int>(listed(census).size());
-    return counted.count;
+    std::map<const Census*, int>& counts = content().asset<Counts>("census").byCensus;
+    if (const auto found = counts.find(&census); found != counts.end()) return found->second;
+    return counts[&census] = static_cast<int>(listed(census).size());
 }
 
 std::string oneEach(const Census& census, std::size_t size, std::string_view what) {
