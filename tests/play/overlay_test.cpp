@@ -33,6 +33,9 @@ TEST_F(Overlay, TheAddedMapPropAndCharacterAreEachReachedByPlaying) {
         "tap ButtonChooseMap.clickChooseMap {}\nuntil tappable PlayerControlManager.NextPose\nwait 0.6",
         last(kMapCensus)));
     EXPECT_EQ(findComponent<MapConfigScript>()->object().templateName(), kAddedMap);
+    // Every map and every character is owned from the start, which for characters is besides the first.
+    EXPECT_EQ(play("pref Mapsown\npref CharacterOwn"),
+              fmt::format("Mapsown={}\nCharacterOwn={}\n", countOf(kMapCensus), last(kCharacterCensus)));
 
     play(
         fmt::format("tap CharacterSelectManager.ShowCharacterSelect\ntap CharacterManager.ChangeCharacter{0}\n"
@@ -50,6 +53,7 @@ TEST_F(Overlay, TheAddedMapPropAndCharacterAreEachReachedByPlaying) {
     playRound();
 
     play("tap GUIManager.ClickToMenu\nuntil scene Home\ntap CheckAppUpdate.ClickPVP\nuntil scene PvP");
+    preferences().setInt(kCharacterKey, 0);
     play(
         fmt::format("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter {0}\n"
                     "until pref GetCharacterNumber {0}",
