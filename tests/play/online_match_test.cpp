@@ -11,6 +11,7 @@
 #include "game/pvp/match_state.h"
 #include "game/pvp/name_tag.h"
 #include "game/pvp/online_menu.h"
+#include "game/shared/character.h"
 #include "game/shared/launch_marker.h"
 #include "protocol/snapshot.h"
 #include "server/game_server.h"
@@ -339,9 +340,11 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
     hostMatch();
     Object& hips = *PlayerMovementPVP::Instance->object().findChild("hips");
     const Picture before = hips.get<Sprite>().image;
-    publish(kSkin, 11);
+    publish(kSkin, characterCount() - 1);
     EXPECT_NE(hips.get<Sprite>().image, before);
     EXPECT_EQ(own().object().findChild("hips")->get<Sprite>().image, before);
+    publish(kSkin, characterCount());
+    EXPECT_EQ(hips.get<Sprite>().image, before) << "a character that only the other game has shows as the first";
 
     play("background");
     EXPECT_EQ(preferences().getInt("COIN"), 500);
@@ -351,7 +354,10 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
 }
 
 TEST_F(Online, TheMenuPicksACharacterRedeemsACodeAndLeavesTheRoomForHome) {
-    play("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter 11\nuntil pref GetCharacterNumber 11");
+    play(
+        fmt::format("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter {0}\n"
+                    "until pref GetCharacterNumber {0}",
+                    characterCount() - 1));
     play("tap GUIPvPManager.PlaySoundOff\ntap GUIPvPManager.PlaySoundOn 1\nwait 0.5");
     findComponent<GUIPvPManager>()->object().findInChildren<InputField>()->setText("crash");
     play("tap GUIPvPManager.ConfirmRedeemBtn\ntap GUIPvPManager.PlaySoundOff\nuntil text 1,500");

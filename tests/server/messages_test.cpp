@@ -23,7 +23,8 @@ Profile largestProfile() {
     for (auto key : {kScore, kDamageScore, kAirScore, kFlipScore, kBoneScore, kTotalScore}) {
         profile.properties[key] = std::numeric_limits<int>::max();
     }
-    for (auto key : {kMap, kSkin}) profile.properties[key] = 11;
+    profile.properties[kMap] = kMostMapVariants - 1;
+    profile.properties[kSkin] = kMostCharacters - 1;
     for (auto key : {kAirTime, kFlips, kBones}) profile.properties[key] = 2.0f;
     for (auto key : {kStatus, kTitle}) profile.properties[key] = repeated("😀", kLongestStatus);
     return profile;
@@ -42,7 +43,8 @@ TEST(Messages, AValueOfTheWrongTypeOrRangeIsRefused) {
         SetProperties{{{"unknown", 1}}},
         SetProperties{{{property::kScore, 1.0f}}},
         SetProperties{{{property::kScore, -1}}},
-        SetProperties{{{property::kSkin, 12}}},
+        SetProperties{{{property::kSkin, kMostCharacters}}},
+        SetProperties{{{property::kMap, kMostMapVariants}}},
         SetProperties{{{property::kReady, 1}}},
         SetProperties{{{property::kAirTime, NAN}}},
         SetProperties{{{property::kStatus, std::string("a\nb")}}},

@@ -39,7 +39,7 @@ void FXSound::describe(Schema<FXSound>& schema) {
     schema.field("CoinRewarded", &FXSound::CoinRewarded).required();
 
     schema.field("StartUI", &FXSound::StartUI);
-    schema.field("IntroExplosion", &FXSound::IntroExplosion).atLeast(kCharacterCount);
+    schema.field("IntroExplosion", &FXSound::IntroExplosion).check(oneForEach<kCharacterCensus>());
     schema.field("Click", &FXSound::Click).atLeast(6);
     schema.field("Gift", &FXSound::Gift).atLeast(3);
     schema.field("coinPickup", &FXSound::coinPickup).atLeast(4);
@@ -52,7 +52,7 @@ void FXSound::describe(Schema<FXSound>& schema) {
     schema.field("Explosion", &FXSound::Explosion).atLeast(3);
     schema.field("FinishPopup", &FXSound::FinishPopup).atLeast(1);
     schema.field("CountDown", &FXSound::CountDown).atLeast(1);
-    schema.field("_Character", &FXSound::_Character).atLeast(kCharacterCount);
+    schema.field("_Character", &FXSound::_Character).check(oneForEach<kCharacterCensus>());
 }
 
 void FXSound::onCreated() {
