@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -24,10 +23,6 @@ constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
 /// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
-/// Once more than one peer in this many has something to send, one flush through all of them costs less than runs.
-constexpr std::size_t kRunsUpToOnePeerIn = 4;
-/// Each flush reads the clock, which costs about as much as going past this many idle peers.
-constexpr int kRunGap = 4;
 
 // These find a dead peer in about five seconds.
 constexpr enet_uint32 kTimeoutRetries = 32;
@@ -70,11 +65,6 @@ bool holdsFragments(Bytes datagram) {
     return false;
 }
 
-/// The slot that a datagram is addressed to, or ENet's mark for one that asks to connect.
-int peerIdOf(Bytes datagram) {
-    return (datagram[0] << 8 | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
-}
-
 void tune(ENetPeer& peer) {
     enet_peer_timeout(&peer, kTimeoutRetries, kShortestTimeout, kLongestTimeout);
     // By default ENet answers jitter by dropping snapshots.
@@ -83,13 +73,11 @@ void tune(ENetPeer& peer) {
 
 }  // namespace
 
-/// ENet's service goes through every peer before it reads and again after, and its flush once more, which with a
-/// thousand connections costs more than the datagrams of a round. So a listening transport sends itself a marker
-/// before it reads: the marker ends the read where the round's datagrams end, before ENet's second walk, and the flush
-/// sends only to the peers that were heard from or sent to in the round. What falls due with time, such as resends and
-/// pings, still goes out in the walk before each read.
+/// ENet's service goes through every peer before it reads and again after, which with a thousand connections costs
+/// more than the datagrams of a round. So a listening transport sends itself a marker before it reads: the marker ends
+/// the read where the round's datagrams end, before ENet's second walk.
 struct Transport::State {
-    State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers), pending(maxPeers) {
+    State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
         [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
         host = enet_host_create(address, maxPeers, kChannels, 0, 0);
         if (!host) return;
@@ -122,11 +110,6 @@ struct Transport::State {
         markerAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
     }
 
-    void notePending(Peer peer) {
-        if (!pending[peer]) pendingPeers.push_back(peer);
-        pending[peer] = true;
-    }
-
     /// True if ENet returned an event of a peer's.
     bool service(ENetEvent& event) {
         if (marker >= 0 && !markerSent) {
@@ -150,29 +133,6 @@ struct Transport::State {
         markerSent = false;
     }
 
-    void flush() {
-        if (marker < 0 || pendingPeers.size() * kRunsUpToOnePeerIn > host->peerCount) {
-            enet_host_flush(host);
-        } else {
-            // ENet's flush goes through all of the host's peers, so it is shown only a run of them at a time.
-            std::ranges::sort(pendingPeers);
-            ENetPeer* const peers = host->peers;
-            const std::size_t peerCount = host->peerCount;
-            for (auto first = pendingPeers.begin(); first != pendingPeers.end();) {
-                auto last = first;
-                while (std::next(last) != pendingPeers.end() && *std::next(last) - *last <= kRunGap) ++last;
-                host->peers = peers + *first;
-                host->peerCount = static_cast<std::size_t>(*last - *first + 1);
-                enet_host_flush(host);
-                first = std::next(last);
-            }
-            host->peers = peers;
-            host->peerCount = peerCount;
-        }
-        for (const Peer peer : pendingPeers) pending[peer] = false;
-        pendingPeers.clear();
-    }
-
     static int ENET_CALLBACK intercept(ENetHost* host, ENetEvent* event) {
         const Bytes datagram(host->receivedData, host->receivedDataLength);
         State* const state = servicing;
@@ -189,17 +149,12 @@ struct Transport::State {
             }
             return 1;
         }
-        if (holdsFragments(datagram)) return 1;
-        // What ENet answers, such as an acknowledgement, goes out with the flush.
-        if (const int peer = peerIdOf(datagram); peer < static_cast<int>(host->peerCount)) state->notePending(peer);
-        return 0;
+        return holdsFragments(datagram) ? 1 : 0;
     }
 
     static thread_local State* servicing;
 
     std::vector<int> backlogs;
-    std::vector<bool> pending;  ///< By peer: sent to or heard from since the last flush.
-    std::vector<Peer> pendingPeers;
     bool readAll = false;  ///< In this round of polls.
     int datagrams = 0;     ///< Of the last service.
     ENetHost* host = nullptr;
@@ -270,7 +225,6 @@ std::optional<Transport::Event> Transport::poll() {
     }
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::disconnected, peer, event.data};
     tune(*event.peer);
-    state_->notePending(peer);  // ENet's answer to the connection waits for the flush.
     return Event{Event::Kind::connected, peer, event.data};
 }
 
@@ -295,10 +249,7 @@ void Transport::send(Peer peer, Channel channel, Bytes bytes) {
         passOn ? std::exchange(state_->received, nullptr) : enet_packet_create(bytes.data(), bytes.size(), flags);
     packet->userData = &++state_->backlogs[peer];
     packet->freeCallback = [](ENetPacket* taken) { --*static_cast<int*>(taken->userData); };
-    if (enet_peer_send(&state_->host->peers[peer], static_cast<enet_uint8>(channel), packet) == 0) {
-        state_->notePending(peer);
-        return;
-    }
+    if (enet_peer_send(&state_->host->peers[peer], static_cast<enet_uint8>(channel), packet) == 0) return;
     if (passOn) {
         state_->received = packet;  // The caller may still be reading it.
     } else {
@@ -311,12 +262,11 @@ int Transport::backlog(Peer peer) const {
 }
 
 void Transport::flush() {
-    state_->flush();
+    enet_host_flush(state_->host);
 }
 
 void Transport::disconnect(Peer peer, DisconnectCause cause) {
     enet_peer_disconnect(&state_->host->peers[peer], static_cast<enet_uint32>(cause));
-    state_->notePending(peer);
 }
 
 void Transport::disconnectNow(Peer peer, DisconnectCause cause) {
