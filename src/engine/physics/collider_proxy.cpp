@@ -86,6 +86,8 @@ void ColliderProxy::sync() {
 }
 
 bool ColliderProxy::ancestryChanged() {
+    // Moving bodies change their objects' places every step, and their trees hardly ever.
+    if (std::exchange(treeRevision_, Object::treeRevision()) == Object::treeRevision()) return false;
     bool changed = false;
     std::size_t depth = 0;
     for (const Object* above = collider_.object().parent(); above; above = above->parent(), ++depth) {

@@ -74,7 +74,8 @@ private:
 
     Ref<Body> body_;
     std::vector<const Object*> ancestors_;
-    std::unique_ptr<Rig> ownRig_;  ///< For scenery that has moved.
+    std::optional<std::uint32_t> treeRevision_;  ///< When `ancestors_` was taken.
+    std::unique_ptr<Rig> ownRig_;                ///< For scenery that has moved.
     Geometry geometry_;
     Geometry built_;
     std::vector<b2Fixture*> fixtures_;

@@ -11,8 +11,6 @@ namespace {
 /// Short sub-steps stand in for Box2D's continuous physics, which resolves a hit without solving joints: limbs come
 /// apart, and their joints never feel the force.
 constexpr float kLongestSubStep = 0.005f;
-constexpr int kVelocityIterations = 10;
-constexpr int kPositionIterations = 4;
 constexpr float kRounding = 1.001f;
 
 }  // namespace
@@ -75,6 +73,7 @@ void Simulation::solve(float seconds) {
         static_cast<int>(limited(std::ceil(seconds / (kLongestSubStep * kRounding)), 1, SubSteps::kMostInAStep));
     const float length = seconds / count;
     lastStep_ = {lastStep_.end(), count, seconds};
+    if (beforeSolve) beforeSolve(count, length);
     for (std::uint64_t subStep = lastStep_.first; subStep < lastStep_.end(); ++subStep) {
         // Warm starting scales the last impulses up with the step, which can blow a body apart.
         box2d_.SetWarmStarting(length <= std::exchange(subStepSeconds_, length) * kRounding);

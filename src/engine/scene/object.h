@@ -50,6 +50,8 @@ public:
 
     // The tree.
 
+    /// Changes whenever any object joins or leaves a parent, so that a mirror of the tree can tell when to look again.
+    static std::uint32_t treeRevision() { return treeRevision_; }
     /// Null for a top-level object.
     Object* parent() const { return parent_ && !parent_->isWorldRoot_ ? parent_ : nullptr; }
     /// Null makes it top-level. The parent it already has changes nothing.
@@ -139,6 +141,8 @@ private:
     void spreadActivity(bool active, std::vector<Component*>& affected);
     void invalidateTransform();
     void refreshTransform() const;
+
+    static inline std::uint32_t treeRevision_ = 0;
 
     std::string name_;
     std::string tag_{kUntagged};
