@@ -1,5 +1,6 @@
 #include "engine/physics/collider_proxy.h"
 
+#include "engine/physics/prefetch.h"
 #include "engine/physics/simulation.h"
 
 namespace crumple {
@@ -59,6 +60,10 @@ const Geometry& ColliderProxy::geometry() {
         stale_ = true;
     }
     return geometry_;
+}
+
+void ColliderProxy::prefetch() const {
+    crumple::prefetch(settings_, poseOnRig_, geometry_, collider_, collider_.offset, collider_.bounce);
 }
 
 bool ColliderProxy::beginStep() {

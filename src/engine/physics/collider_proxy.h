@@ -24,6 +24,9 @@ public:
     void forgetOwner() { ownerKnown_ = false; }
     /// Syncs it for a step. True if it has been built anew since the last.
     bool beginStep();
+    /// Asks the memory for what `sync` reads of it and of its collider, without waiting; then for its object's part.
+    void prefetch() const;
+    void prefetchObject() const { collider_.object().prefetchPlacement(); }
 
     Collider& collider() const { return collider_; }
     /// Rises in the order in which colliders start to run, and is never used again; 0 while it does not run.

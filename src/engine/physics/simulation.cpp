@@ -40,12 +40,17 @@ void Simulation::syncColliders() {
 
 void Simulation::beginFrame() {
     const float lastFrameSeconds = std::exchange(frameSeconds_, gameTime().delta());
+    rigs.forEach([](const Rig& rig) { rig.prefetch(); });
     rigs.forEach([&](Rig& rig) { rig.beginFrame(lastFrameSeconds); });
 }
 
 void Simulation::step(float seconds) {
     const float secondsLeftInFrame = (gameTime().stepProgress() - 1) * seconds;
     const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
+    // Each pass asks for what the next one reads: the last follows pointers that the first has brought in.
+    colliders.forEach([](const ColliderProxy& collider) { collider.prefetch(); });
+    joints.forEach([](const Joint& joint) { joint.prefetch(); });
+    colliders.forEach([](const ColliderProxy& collider) { collider.prefetchObject(); });
     colliders.forEach([&](ColliderProxy& collider) {
         if (collider.beginStep()) triggers.stir(collider);
     });

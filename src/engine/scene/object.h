@@ -90,6 +90,12 @@ public:
     float rotation() const { return transform().rotation(); }
     void setPosition(Vec2 position);
     void setRotation(float degrees);
+    /// Asks the memory for what `transform()` and `revision()` read, without waiting for it.
+    void prefetchPlacement() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&revision_);
+    }
     /// Changes whenever `transform()` or `layer()` may have, so that a mirror of them can tell when to look again.
     std::uint32_t revision() const {
         transform();
