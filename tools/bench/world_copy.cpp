@@ -54,19 +54,25 @@ void tieAnchors(Definition& definition, Kind& joint, const Bodies& bodies) {
     definition.localAnchorB = joint.GetLocalAnchorB();
 }
 
+/// Both kinds that turn or slide have a motor and limits.
+template <class Definition, class Kind>
+void copyMotor(Definition& definition, const Kind& joint) {
+    definition.enableMotor = joint.IsMotorEnabled();
+    definition.motorSpeed = joint.GetMotorSpeed();
+    definition.maxMotorTorque = joint.GetMaxMotorTorque();
+    definition.enableLimit = joint.IsLimitEnabled();
+}
+
 void copyJoint(b2World& world, b2Joint& source, const Bodies& bodies) {
     switch (source.GetType()) {
         case e_revoluteJoint: {
             auto& hinge = static_cast<b2RevoluteJoint&>(source);
             b2RevoluteJointDef definition;
             tieAnchors(definition, hinge, bodies);
+            copyMotor(definition, hinge);
             definition.referenceAngle = hinge.GetReferenceAngle();
-            definition.enableLimit = hinge.IsLimitEnabled();
             definition.lowerAngle = hinge.GetLowerLimit();
             definition.upperAngle = hinge.GetUpperLimit();
-            definition.enableMotor = hinge.IsMotorEnabled();
-            definition.motorSpeed = hinge.GetMotorSpeed();
-            definition.maxMotorTorque = hinge.GetMaxMotorTorque();
             world.CreateJoint(&definition);
             return;
         }
@@ -84,13 +90,10 @@ void copyJoint(b2World& world, b2Joint& source, const Bodies& bodies) {
             auto& wheel = static_cast<b2WheelJoint&>(source);
             b2WheelJointDef definition;
             tieAnchors(definition, wheel, bodies);
+            copyMotor(definition, wheel);
             definition.localAxisA = wheel.GetLocalAxisA();
-            definition.enableLimit = wheel.IsLimitEnabled();
             definition.lowerTranslation = wheel.GetLowerLimit();
             definition.upperTranslation = wheel.GetUpperLimit();
-            definition.enableMotor = wheel.IsMotorEnabled();
-            definition.motorSpeed = wheel.GetMotorSpeed();
-            definition.maxMotorTorque = wheel.GetMaxMotorTorque();
             definition.stiffness = wheel.GetStiffness();
             definition.damping = wheel.GetDamping();
             world.CreateJoint(&definition);
