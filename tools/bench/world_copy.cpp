@@ -45,15 +45,6 @@ b2Body* copyBody(b2World& world, const b2Body& source) {
     return body;
 }
 
-template <class Definition, class Kind>
-void tieAnchors(Definition& definition, Kind& joint, const Bodies& bodies) {
-    definition.bodyA = bodies.at(joint.GetBodyA());
-    definition.bodyB = bodies.at(joint.GetBodyB());
-    definition.collideConnected = joint.GetCollideConnected();
-    definition.localAnchorA = joint.GetLocalAnchorA();
-    definition.localAnchorB = joint.GetLocalAnchorB();
-}
-
 /// Both kinds that turn or slide have a motor and limits.
 template <class Definition, class Kind>
 void copyMotor(Definition& definition, const Kind& joint) {
@@ -63,42 +54,51 @@ void copyMotor(Definition& definition, const Kind& joint) {
     definition.enableLimit = joint.IsLimitEnabled();
 }
 
+b2RevoluteJointDef definitionOf(const b2RevoluteJoint& hinge) {
+    b2RevoluteJointDef definition;
+    copyMotor(definition, hinge);
+    definition.referenceAngle = hinge.GetReferenceAngle();
+    definition.lowerAngle = hinge.GetLowerLimit();
+    definition.upperAngle = hinge.GetUpperLimit();
+    return definition;
+}
+
+b2WeldJointDef definitionOf(const b2WeldJoint& weld) {
+    b2WeldJointDef definition;
+    definition.referenceAngle = weld.GetReferenceAngle();
+    definition.stiffness = weld.GetStiffness();
+    definition.damping = weld.GetDamping();
+    return definition;
+}
+
+b2WheelJointDef definitionOf(const b2WheelJoint& wheel) {
+    b2WheelJointDef definition;
+    copyMotor(definition, wheel);
+    definition.localAxisA = wheel.GetLocalAxisA();
+    definition.lowerTranslation = wheel.GetLowerLimit();
+    definition.upperTranslation = wheel.GetUpperLimit();
+    definition.stiffness = wheel.GetStiffness();
+    definition.damping = wheel.GetDamping();
+    return definition;
+}
+
+template <class Kind>
+void copyAs(b2World& world, b2Joint& source, const Bodies& bodies) {
+    auto& joint = static_cast<Kind&>(source);
+    auto definition = definitionOf(joint);
+    definition.bodyA = bodies.at(joint.GetBodyA());
+    definition.bodyB = bodies.at(joint.GetBodyB());
+    definition.collideConnected = joint.GetCollideConnected();
+    definition.localAnchorA = joint.GetLocalAnchorA();
+    definition.localAnchorB = joint.GetLocalAnchorB();
+    world.CreateJoint(&definition);
+}
+
 void copyJoint(b2World& world, b2Joint& source, const Bodies& bodies) {
     switch (source.GetType()) {
-        case e_revoluteJoint: {
-            auto& hinge = static_cast<b2RevoluteJoint&>(source);
-            b2RevoluteJointDef definition;
-            tieAnchors(definition, hinge, bodies);
-            copyMotor(definition, hinge);
-            definition.referenceAngle = hinge.GetReferenceAngle();
-            definition.lowerAngle = hinge.GetLowerLimit();
-            definition.upperAngle = hinge.GetUpperLimit();
-            world.CreateJoint(&definition);
-            return;
-        }
-        case e_weldJoint: {
-            auto& weld = static_cast<b2WeldJoint&>(source);
-            b2WeldJointDef definition;
-            tieAnchors(definition, weld, bodies);
-            definition.referenceAngle = weld.GetReferenceAngle();
-            definition.stiffness = weld.GetStiffness();
-            definition.damping = weld.GetDamping();
-            world.CreateJoint(&definition);
-            return;
-        }
-        case e_wheelJoint: {
-            auto& wheel = static_cast<b2WheelJoint&>(source);
-            b2WheelJointDef definition;
-            tieAnchors(definition, wheel, bodies);
-            copyMotor(definition, wheel);
-            definition.localAxisA = wheel.GetLocalAxisA();
-            definition.lowerTranslation = wheel.GetLowerLimit();
-            definition.upperTranslation = wheel.GetUpperLimit();
-            definition.stiffness = wheel.GetStiffness();
-            definition.damping = wheel.GetDamping();
-            world.CreateJoint(&definition);
-            return;
-        }
+        case e_revoluteJoint: return copyAs<b2RevoluteJoint>(world, source, bodies);
+        case e_weldJoint: return copyAs<b2WeldJoint>(world, source, bodies);
+        case e_wheelJoint: return copyAs<b2WheelJoint>(world, source, bodies);
         default: throw std::logic_error("the world holds a kind of joint that the benchmark cannot copy");
     }
 }
