@@ -2,10 +2,13 @@
 
 #include <enet/enet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -18,7 +21,7 @@ constexpr std::size_t kChannels = 2;
 constexpr std::size_t kLargestPacket = 4 * 1024;
 constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
-/// ENet's service reads at most this many, and goes through every peer twice whatever it reads.
+/// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
 
 // These find a dead peer in about five seconds.
@@ -38,10 +41,9 @@ std::size_t dataLengthOffset(int command) {
 
 /// ENet allocates for whatever number of fragments a datagram claims, past all of its own limits, and keeps any number
 /// of empty packets. We send neither, so a datagram that holds one is swallowed before ENet sees it.
-int ENET_CALLBACK swallowFragments(ENetHost* host, ENetEvent*) {
-    const Bytes datagram(host->receivedData, host->receivedDataLength);
+bool holdsFragments(Bytes datagram) {
     const auto wordAt = [&](std::size_t at) { return datagram[at] << 8 | datagram[at + 1]; };
-    if (datagram.size() < sizeof(enet_uint16)) return 1;
+    if (datagram.size() < sizeof(enet_uint16)) return true;
 
     const bool timed = wordAt(0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
     std::size_t at = timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
@@ -50,17 +52,17 @@ int ENET_CALLBACK swallowFragments(ENetHost* host, ENetEvent*) {
         if (command == ENET_PROTOCOL_COMMAND_NONE || command >= ENET_PROTOCOL_COMMAND_COUNT ||
             command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
             command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
-            return 1;
+            return true;
         }
         std::size_t size = enet_protocol_command_size(static_cast<enet_uint8>(command));
-        if (at + size > datagram.size()) return 1;
+        if (at + size > datagram.size()) return true;
         if (const std::size_t offset = dataLengthOffset(command)) {
-            if (wordAt(at + offset) == 0) return 1;
+            if (wordAt(at + offset) == 0) return true;
             size += wordAt(at + offset);
         }
         at += size;
     }
-    return 0;
+    return false;
 }
 
 void tune(ENetPeer& peer) {
@@ -71,6 +73,9 @@ void tune(ENetPeer& peer) {
 
 }  // namespace
 
+/// ENet's service goes through every peer before it reads and again after, which with a thousand connections costs
+/// more than the datagrams of a round. So a listening transport sends itself a marker before it reads: the marker ends
+/// the read where the round's datagrams end, before ENet's second walk.
 struct Transport::State {
     State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
         [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
@@ -78,23 +83,91 @@ struct Transport::State {
         if (!host) return;
         host->maximumPacketSize = kLargestPacket;
         host->maximumWaitingData = kMostWaitingData;
-        host->intercept = swallowFragments;
+        host->intercept = intercept;
         fcntl(host->socket, F_SETFD, FD_CLOEXEC);
     }
     ~State() {
         enet_packet_destroy(received);
         enet_host_destroy(host);
         close(alarm);
+        if (marker >= 0) close(marker);
     }
 
+    /// A socket that reaches the host's own, for the marker. Without one, ENet is serviced as it comes.
+    void openMarker() {
+        marker = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const bool anyAddress = host->address.host == ENET_HOST_ANY;
+        sockaddr_in own{.sin_family = AF_INET,
+                        .sin_port = htons(host->address.port),
+                        .sin_addr = {anyAddress ? htonl(INADDR_LOOPBACK) : host->address.host}};
+        sockaddr_in from{};
+        socklen_t size = sizeof from;
+        if (marker < 0 || ::connect(marker, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            getsockname(marker, reinterpret_cast<sockaddr*>(&from), &size) != 0) {
+            if (marker >= 0) close(std::exchange(marker, -1));
+            return;
+        }
+        markerAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
+    }
+
+    /// True if ENet returned an event of a peer's.
+    bool service(ENetEvent& event) {
+        if (marker >= 0 && !markerSent) {
+            ++markerNumber;
+            markerSent = true;
+            ::send(marker, &markerNumber, sizeof markerNumber, 0);
+        }
+        datagrams = 0;
+        markerRead = false;
+        servicing = this;
+        const int result = enet_host_service(host, &event, 0);
+        servicing = nullptr;
+        // The service stops reading at a connection or a disconnection, and after a batch.
+        const bool cutShort = result > 0 && event.peer && event.type != ENET_EVENT_TYPE_RECEIVE;
+        readAll = result < 0 || markerRead || (!cutShort && datagrams < kDatagramsAService);
+        return result > 0 && event.peer;
+    }
+
+    void endRound() {
+        readAll = false;
+        markerSent = false;
+    }
+
+    static int ENET_CALLBACK intercept(ENetHost* host, ENetEvent* event) {
+        const Bytes datagram(host->receivedData, host->receivedDataLength);
+        State* const state = servicing;
+        if (!state) return holdsFragments(datagram) ? 1 : 0;
+        ++state->datagrams;
+        if (state->marker >= 0 && host->receivedAddress.host == state->markerAddress.host &&
+            host->receivedAddress.port == state->markerAddress.port) {
+            // One from an earlier round, which ended before reaching it, is passed over.
+            const bool current = datagram.size() == sizeof markerNumber &&
+                                 std::memcmp(datagram.data(), &state->markerNumber, sizeof markerNumber) == 0;
+            if (current && event) {
+                state->markerRead = true;
+                *event = ENetEvent{.type = ENET_EVENT_TYPE_RECEIVE};
+            }
+            return 1;
+        }
+        return holdsFragments(datagram) ? 1 : 0;
+    }
+
+    static thread_local State* servicing;
+
     std::vector<int> backlogs;
-    bool serviced = false;  ///< In this round of polls.
-    bool cutShort = false;
-    int eventsOfService = 0;
+    bool readAll = false;  ///< In this round of polls.
+    int datagrams = 0;     ///< Of the last service.
     ENetHost* host = nullptr;
     ENetPacket* received = nullptr;
     int alarm = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    int marker = -1;
+    ENetAddress markerAddress{};
+    std::uint32_t markerNumber = 0;
+    bool markerSent = false;
+    bool markerRead = false;
 };
+
+thread_local Transport::State* Transport::State::servicing = nullptr;
 
 Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Transport::~Transport() = default;
@@ -114,6 +187,7 @@ std::unique_ptr<Transport> Transport::listen(Address address, std::uint16_t port
     state->host->duplicatePeers = maxPerAddress;
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
+    state->openMarker();
     return std::unique_ptr<Transport>(new Transport(std::move(state)));
 }
 
@@ -131,19 +205,13 @@ std::uint16_t Transport::port() const {
 std::optional<Transport::Event> Transport::poll() {
     enet_packet_destroy(std::exchange(state_->received, nullptr));
     ENetEvent event{};
-    if (enet_host_check_events(state_->host, &event) <= 0) {
-        // A round of polls services ENet once, and again only where that service may have left datagrams unread: it
-        // stops reading at a connection or disconnection, and after a batch.
-        if (state_->serviced && !state_->cutShort && state_->eventsOfService < kDatagramsAService) {
-            state_->serviced = false;
+    while (enet_host_check_events(state_->host, &event) <= 0) {
+        if (state_->readAll) {
+            state_->endRound();
             return std::nullopt;
         }
-        state_->eventsOfService = 0;
-        state_->serviced = enet_host_service(state_->host, &event, 0) > 0;
-        if (!state_->serviced) return std::nullopt;
-        state_->cutShort = event.type != ENET_EVENT_TYPE_RECEIVE;
+        if (state_->service(event)) break;
     }
-    ++state_->eventsOfService;
 
     const auto peer = static_cast<Peer>(event.peer - state_->host->peers);
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {

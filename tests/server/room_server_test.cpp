@@ -181,6 +181,68 @@ TEST(Transport, PassesOnWhatItReceivesWholeToEveryPeerAndFreesItOnceSent) {
     }));
 }
 
+TEST(Transport, WhatARoundSendsLeavesAtItsFlushForPeersFarApart) {
+    constexpr int kPlayers = 12;
+    constexpr int kSlots = 64;  // Few of them busy, as on a server that is mostly idle.
+    const auto relay = Transport::listen(*Transport::resolve(kLoopback), 0, kSlots, kSlots);
+    std::vector<std::unique_ptr<Transport>> players;
+    for (int i = 0; i < kPlayers; ++i)
+        players.push_back(Transport::connect(*Transport::resolve(kLoopback), relay->port()));
+    std::map<int, Transport::Peer> peerOf;
+    std::map<Transport::Peer, int> playerOf;
+    std::vector<std::vector<std::uint8_t>> heard[kPlayers];
+    int relayed = 0;
+    const auto hear = [&] {
+        for (int i = 0; i < kPlayers; ++i) {
+            while (const auto event = players[i]->poll()) {
+                if (event->kind == Transport::Event::Kind::connected) {
+                    players[i]->send(0, Channel::messages, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)});
+                    players[i]->flush();
+                } else if (event->kind == Transport::Event::Kind::received) {
+                    heard[i].emplace_back(event->bytes.begin(), event->bytes.end());
+                }
+            }
+        }
+    };
+    // A snapshot goes five players on, so that senders and receivers lie apart among the slots.
+    const auto round = [&] {
+        while (const auto event = relay->poll()) {
+            if (event->kind != Transport::Event::Kind::received) continue;
+            if (event->channel == Channel::messages) {
+                peerOf[event->bytes[0]] = event->peer;
+                playerOf[event->peer] = event->bytes[0];
+                continue;
+            }
+            relay->send(peerOf.at((playerOf.at(event->peer) + 5) % kPlayers), event->channel, event->bytes);
+            ++relayed;
+        }
+        relay->flush();
+    };
+    ASSERT_TRUE(eventually(
+        [&] {
+            hear();
+            round();
+        },
+        [&] { return peerOf.size() == kPlayers; }));
+
+    const std::vector<int> senders{0, 1, 6, 11};
+    for (const int sender : senders) {
+        for (std::uint8_t copy = 0; copy < 2; ++copy) {
+            players[sender]->send(0, Channel::snapshots,
+                                  std::vector<std::uint8_t>{static_cast<std::uint8_t>(sender), copy});
+        }
+        players[sender]->flush();
+    }
+    ASSERT_TRUE(eventually(round, [&] { return relayed == 2 * std::ssize(senders); }));
+    // The relay is not serviced again: whatever its last round sent has to be out already.
+    ASSERT_TRUE(eventually(hear, [&] {
+        return std::ranges::all_of(senders, [&](int sender) { return heard[(sender + 5) % kPlayers].size() == 2; });
+    }));
+    for (const int sender : senders) {
+        EXPECT_EQ(heard[(sender + 5) % kPlayers][1], (std::vector<std::uint8_t>{static_cast<std::uint8_t>(sender), 1}));
+    }
+}
+
 TEST(EnetMemory, BlocksOfEverySizeHoldWhatTheyWereAskedForAndAreAligned) {
     const ENetCallbacks& memory = enetMemory();
     if (!memory.malloc) GTEST_SKIP() << "ENet uses the C library's memory here";

@@ -13,6 +13,7 @@ TimedGame::TimedGame() {
 }
 
 FrameCost TimedGame::runFrame() {
+    if (paced) pacer_.wait();
     FrameCost cost;
     const std::function<void()> draw = [&] { cost.drawingSeconds = secondsOf([&] { painter_.paint(list_, 1); }); };
     const double solverBefore = physics().solverSeconds();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/frame_pacer.h"
 #include "drive/test_player.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/drawable.h"
@@ -27,10 +28,14 @@ public:
     void loadRound(int map);
 
     TestPlayer player{{}};
+    /// Whether each frame waits for its turn, as the game's do. Whatever the machine does meanwhile is what a frame
+    /// then finds in the caches, which costs the game's scattered objects far more than a loop of frames shows.
+    bool paced = false;
 
 private:
     Painter painter_;
     DrawList list_;
+    FramePacer pacer_;
 };
 
 }  // namespace crumple

@@ -1,5 +1,6 @@
 #include "engine/physics/collider_proxy.h"
 
+#include "engine/physics/prefetch.h"
 #include "engine/physics/simulation.h"
 
 namespace crumple {
@@ -61,6 +62,10 @@ const Geometry& ColliderProxy::geometry() {
     return geometry_;
 }
 
+void ColliderProxy::prefetch() const {
+    crumple::prefetch(settings_, poseOnRig_, geometry_, collider_, collider_.offset, collider_.bounce);
+}
+
 bool ColliderProxy::beginStep() {
     sync();
     stepped_ = true;
@@ -86,6 +91,8 @@ void ColliderProxy::sync() {
 }
 
 bool ColliderProxy::ancestryChanged() {
+    // Moving bodies change their objects' places every step, and their trees hardly ever.
+    if (std::exchange(treeRevision_, Object::treeRevision()) == Object::treeRevision()) return false;
     bool changed = false;
     std::size_t depth = 0;
     for (const Object* above = collider_.object().parent(); above; above = above->parent(), ++depth) {

@@ -24,6 +24,9 @@ public:
     void forgetOwner() { ownerKnown_ = false; }
     /// Syncs it for a step. True if it has been built anew since the last.
     bool beginStep();
+    /// Asks the memory for what `sync` reads of it and of its collider, without waiting; then for its object's part.
+    void prefetch() const;
+    void prefetchObject() const { collider_.object().prefetchPlacement(); }
 
     Collider& collider() const { return collider_; }
     /// Rises in the order in which colliders start to run, and is never used again; 0 while it does not run.
@@ -74,7 +77,8 @@ private:
 
     Ref<Body> body_;
     std::vector<const Object*> ancestors_;
-    std::unique_ptr<Rig> ownRig_;  ///< For scenery that has moved.
+    std::optional<std::uint32_t> treeRevision_;  ///< When `ancestors_` was taken.
+    std::unique_ptr<Rig> ownRig_;                ///< For scenery that has moved.
     Geometry geometry_;
     Geometry built_;
     std::vector<b2Fixture*> fixtures_;

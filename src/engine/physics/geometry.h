@@ -27,6 +27,10 @@ public:
     /// No part lies further than this from the origin.
     float reach() const { return reach_; }
     b2AABB bounds(const b2Transform& at) const;
+    /// Asks the memory for its pieces, without waiting.
+    void prefetch() const {
+        for (const auto& piece : pieces_) __builtin_prefetch(&piece);
+    }
     bool overlaps(const b2Transform& at, const b2Shape& shape, const b2Transform& shapeAt) const;
     bool overlaps(const b2Transform& at, const Geometry& other, const b2Transform& otherAt) const;
 

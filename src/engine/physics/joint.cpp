@@ -1,4 +1,5 @@
 #include "engine/physics/joints.h"
+#include "engine/physics/prefetch.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/schema.h"
 
@@ -73,6 +74,11 @@ std::optional<Joint::Tie> Joint::wantedTie() {
     }
     const Vec2 otherAnchor = connectedAnchor.value_or(rest_->connectedAnchor) * otherFrame.scale();
     return Tie{own, other, ownAnchor, limited(otherAnchor, kFarthest), collideConnected};
+}
+
+void Joint::prefetch() const {
+    crumple::prefetch(connected, anchor, own_, tie_);
+    if (joint_) crumple::prefetch(*joint_);
 }
 
 void Joint::sync() {

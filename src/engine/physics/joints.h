@@ -71,6 +71,8 @@ private:
     virtual bool tune(b2Joint& joint) = 0;
 
     void sync();
+    /// Asks the memory for what `sync` reads of it and of its Box2D joint, without waiting.
+    void prefetch() const;
     std::optional<Tie> wantedTie();
     void release();
     void recordImpulse(std::uint64_t subStep);

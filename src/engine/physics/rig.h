@@ -23,6 +23,8 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
 
+    /// Asks the memory for what a frame reads of it, its body and its object, without waiting.
+    void prefetch() const;
     /// Takes up what the last frame, which lasted so long, did to the object.
     void beginFrame(float lastFrameSeconds);
     /// `frameShare` is the part of this frame that has passed when the step ends.

@@ -1,5 +1,7 @@
 #include "engine/physics/rig.h"
 
+#include "engine/physics/prefetch.h"
+
 namespace crumple {
 namespace {
 
@@ -12,6 +14,12 @@ constexpr float kLongestSweep = 2.5f;
 constexpr float kPaceTolerance = 1.05f;
 
 }  // namespace
+
+void Rig::prefetch() const {
+    crumple::prefetch(revision_, pose_, *box2d_);
+    if (body_) crumple::prefetch(*body_, body_->velocity_);
+    if (object_) object_->prefetchPlacement();
+}
 
 void Rig::beginFrame(float lastFrameSeconds) {
     glideFrom_ = glideTo_;

@@ -11,8 +11,6 @@ namespace {
 /// Short sub-steps stand in for Box2D's continuous physics, which resolves a hit without solving joints: limbs come
 /// apart, and their joints never feel the force.
 constexpr float kLongestSubStep = 0.005f;
-constexpr int kVelocityIterations = 10;
-constexpr int kPositionIterations = 4;
 constexpr float kRounding = 1.001f;
 
 }  // namespace
@@ -42,12 +40,17 @@ void Simulation::syncColliders() {
 
 void Simulation::beginFrame() {
     const float lastFrameSeconds = std::exchange(frameSeconds_, gameTime().delta());
+    rigs.forEach([](const Rig& rig) { rig.prefetch(); });
     rigs.forEach([&](Rig& rig) { rig.beginFrame(lastFrameSeconds); });
 }
 
 void Simulation::step(float seconds) {
     const float secondsLeftInFrame = (gameTime().stepProgress() - 1) * seconds;
     const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
+    // Each pass asks for what the next one reads: the last follows pointers that the first has brought in.
+    colliders.forEach([](const ColliderProxy& collider) { collider.prefetch(); });
+    joints.forEach([](const Joint& joint) { joint.prefetch(); });
+    colliders.forEach([](const ColliderProxy& collider) { collider.prefetchObject(); });
     colliders.forEach([&](ColliderProxy& collider) {
         if (collider.beginStep()) triggers.stir(collider);
     });
@@ -75,6 +78,7 @@ void Simulation::solve(float seconds) {
         static_cast<int>(limited(std::ceil(seconds / (kLongestSubStep * kRounding)), 1, SubSteps::kMostInAStep));
     const float length = seconds / count;
     lastStep_ = {lastStep_.end(), count, seconds};
+    if (beforeSolve) beforeSolve(count, length);
     for (std::uint64_t subStep = lastStep_.first; subStep < lastStep_.end(); ++subStep) {
         // Warm starting scales the last impulses up with the step, which can blow a body apart.
         box2d_.SetWarmStarting(length <= std::exchange(subStepSeconds_, length) * kRounding);

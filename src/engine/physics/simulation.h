@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/base/current.h"
 #include "engine/physics/contacts.h"
@@ -13,6 +14,9 @@ namespace crumple {
 /// The Box2D world and everything that is kept in line with it. No game code ever runs inside Box2D's step.
 class Simulation : public Current<Simulation> {
 public:
+    static constexpr int kVelocityIterations = 10;
+    static constexpr int kPositionIterations = 4;
+
     Simulation();
 
     b2World& box2d() { return box2d_; }
@@ -30,6 +34,9 @@ public:
     /// The sub-steps over which a joint's force is measured just now.
     const SubSteps& forceWindow() const { return contacts.currentHit() ? *contacts.currentHit() : lastStep_; }
     double solverSeconds() const { return std::chrono::duration<double>(solverTime_).count(); }
+
+    /// Runs before each step is solved, with the number of sub-steps that it takes and their length. For measuring.
+    std::function<void(int subSteps, float subStepSeconds)> beforeSolve;
 
     Roster<Rig> rigs;
     Roster<ColliderProxy> colliders;

@@ -78,6 +78,7 @@ bool Triggers::isStirred(const ColliderProxy& collider) {
 
 void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
     contacts.doubtStirredOverlaps();
+    for (const ColliderProxy* collider : stirred_) collider->built().prefetch();
     for (ColliderProxy* collider : stirred_) {
         const Rig& rig = *collider->rig();
         b2AABB& swept = collider->sweptBounds_;

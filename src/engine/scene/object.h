@@ -50,6 +50,8 @@ public:
 
     // The tree.
 
+    /// Changes whenever any object joins or leaves a parent, so that a mirror of the tree can tell when to look again.
+    static std::uint32_t treeRevision() { return treeRevision_; }
     /// Null for a top-level object.
     Object* parent() const { return parent_ && !parent_->isWorldRoot_ ? parent_ : nullptr; }
     /// Null makes it top-level. The parent it already has changes nothing.
@@ -88,6 +90,12 @@ public:
     float rotation() const { return transform().rotation(); }
     void setPosition(Vec2 position);
     void setRotation(float degrees);
+    /// Asks the memory for what `transform()` and `revision()` read, without waiting for it.
+    void prefetchPlacement() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&revision_);
+    }
     /// Changes whenever `transform()` or `layer()` may have, so that a mirror of them can tell when to look again.
     std::uint32_t revision() const {
         transform();
@@ -139,6 +147,8 @@ private:
     void spreadActivity(bool active, std::vector<Component*>& affected);
     void invalidateTransform();
     void refreshTransform() const;
+
+    static inline std::uint32_t treeRevision_ = 0;
 
     std::string name_;
     std::string tag_{kUntagged};

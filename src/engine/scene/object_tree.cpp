@@ -55,6 +55,7 @@ bool Object::isWithin(const Object& ancestor) const {
 
 Object& Object::adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
+    ++treeRevision_;
     child->invalidateTransform();
     return *children_.emplace_back(std::move(child));
 }
@@ -68,6 +69,7 @@ std::unique_ptr<Object> Object::leaveParent() {
     const auto place = parent_->children_.begin() + siblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     parent_->children_.erase(place);
+    ++treeRevision_;
     return self;
 }
 

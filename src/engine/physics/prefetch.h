@@ -1,0 +1,13 @@
+#pragma once
+
+namespace crumple {
+
+/// Asks for these from memory without waiting for them. A step reads a little of many objects scattered over the heap,
+/// and a frame that has waited for the screen finds few of them in the caches: a pass that asks for what the next pass
+/// reads waits for memory once, rather than once for each object.
+template <class... T>
+void prefetch(const T&... values) {
+    (__builtin_prefetch(&values), ...);
+}
+
+}  // namespace crumple
