@@ -77,7 +77,8 @@ Figures measureFlight() {
     return {{"frame_over_physics", seconds / solverSeconds, 2},
             {"frame_p99_ms", percentile(drawn, 0.99) * kMillisecondsInASecond, 2},
             {"draw_calls", std::ranges::max(each(flight, &FrameCost::drawCalls)), 20},
-            {"allocations_per_frame", median(each(flight, &FrameCost::allocations)), 0}};
+            {"allocations_per_frame", mean(each(flight, &FrameCost::allocations)), 0.5},
+            {"allocations_max", std::ranges::max(each(flight, &FrameCost::allocations)), 16}};
 }
 
 }  // namespace crumple

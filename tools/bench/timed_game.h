@@ -9,6 +9,8 @@
 namespace crumple {
 
 struct FrameCost {
+    double wholeSeconds() const { return seconds + drawingSeconds; }
+
     double seconds = 0;         ///< Without drawing.
     double solverSeconds = 0;   ///< The part of that inside Box2D's step.
     double drawingSeconds = 0;  ///< Building the draw list.
@@ -22,11 +24,14 @@ public:
     TimedGame();
 
     FrameCost runFrame();
-    /// Ends with the new scene's first frame.
-    void load(const std::string& scene);
-    void loadRound(int map);
+    /// Ends with the new scene's first frames, which draw its art for the first time. Returns the longest frame from
+    /// the one that asked for it, drawing included.
+    double load(const std::string& scene);
+    double loadRound(int map);
 
     TestPlayer player{{}};
+    /// The longest of the frames that went from the launch scene to Home, the launching frame aside.
+    double firstHomeSeconds = 0;
 
 private:
     Painter painter_;

@@ -6,6 +6,13 @@
 #include "engine/scene/references.h"
 
 namespace crumple {
+namespace {
+
+/// A scene that parsed more than this, this frame or in all, is built or goes in at the end of the next frame, so
+/// that a frame does one of reading, building and creating a large scene.
+constexpr std::size_t kValuesOfASmallScene = ReadAhead::kValuesInAFrame / 4;
+
+}  // namespace
 
 void Placement::applyTo(Object& object) const {
     if (position) object.setPosition(*position);
@@ -86,10 +93,22 @@ void World::endFrame() {
     freeDestroyed();
 }
 
+void World::loadScene(std::string name) {
+    reading_.emplace(Template("scenes/" + name));
+    built_.reset();
+    pendingScene_ = std::move(name);
+}
+
 void World::loadPendingScene() {
     if (!pendingScene_) return;
+    if (!built_) {
+        if (!reading_->read(ReadAhead::kValuesInAFrame) || reading_->valuesParsedLast() > kValuesOfASmallScene) return;
+        built_ = Loader::load(Template("scenes/" + *pendingScene_));
+        if (reading_->valuesParsed() > kValuesOfASmallScene) return;
+    }
+    reading_.reset();
+    std::unique_ptr<Object> scene = std::move(built_);
     const std::string name = *std::exchange(pendingScene_, std::nullopt);
-    std::unique_ptr<Object> scene = Loader::load(Template("scenes/" + name));
     for (Object* object : root_.children()) {
         if (!object->outlivesScene_) object->destroy();
     }

@@ -37,8 +37,9 @@ public:
     /// Brings an object from outside into the world, where it is created if it is active.
     Object& insert(std::unique_ptr<Object> object, const Placement& placement);
 
-    /// Replaces the scene at the end of the frame with scenes/<name>.yaml.
-    void loadScene(std::string name) { pendingScene_ = std::move(name); }
+    /// Replaces the scene at the end of the frame with scenes/<name>.yaml. A scene whose files have not been parsed
+    /// before is read over the ends of several frames first, while the old one, usually behind a curtain, goes on.
+    void loadScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     /// Makes an object top-level and spares it when the scene changes.
@@ -92,6 +93,8 @@ private:
     Scheduler scheduler_{time_};
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    std::optional<ReadAhead> reading_;
+    std::unique_ptr<Object> built_;  ///< The pending scene, once it is built, until it goes in.
 };
 
 inline World& world() {
