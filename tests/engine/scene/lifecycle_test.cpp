@@ -65,6 +65,34 @@ TEST_F(Lifecycle, ASceneLoadSparesOnlyRunLongObjects) {
     EXPECT_NE(findByName("next"), nullptr);
 }
 
+TEST_F(Lifecycle, ALargeNewSceneIsReadOverSeveralFramesThenGoesInWhole) {
+    std::string crowd = "children:\n";
+    for (int i = 0; i < 2000; ++i) crowd += "  - {name: piece, Probe: {}}\n";
+    define("crowd", crowd);
+    define("scenes/Crowd", "children: [{use: crowd}]");
+    spawn("{name: old, Probe: {}}");
+    world().loadScene("Crowd");
+    int frames = 0;
+    for (; world().sceneLoadPending(); ++frames) {
+        EXPECT_NE(findByName("old"), nullptr);
+        EXPECT_EQ(findByName("piece"), nullptr);
+        Probe::takeEvents();
+        runFrames();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(findByName("old"), nullptr);
+    EXPECT_EQ(findComponents<Probe>().size(), 2000u);
+    const auto events = Probe::takeEvents();
+    EXPECT_LT(std::ranges::find(events, "old disabled"), std::ranges::find(events, "piece created"));
+    EXPECT_EQ(std::ranges::count(events, "piece created"), 2000);
+
+    // Read once, it loads at the end of the frame that asks for it, as a small scene always does.
+    world().loadScene("Crowd");
+    runFrames();
+    EXPECT_FALSE(world().sceneLoadPending());
+    EXPECT_EQ(findComponents<Probe>().size(), 2000u);
+}
+
 TEST_F(Lifecycle, AChangeOfParentKeepsThePlaceInTheWorld) {
     Object& parent = spawn("{position: [10, 0], rotation: 90, scale: [-2, 2], children: [{name: first}, {}]}");
     Object& child = spawn("{position: [3, 4], rotation: 30}");
