@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/scene/block_pool.h"
+#include "engine/base/block_pool.h"
 
 namespace crumple {
 

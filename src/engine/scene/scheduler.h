@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/block_pool.h"
 #include "engine/base/ref.h"
-#include "engine/scene/block_pool.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/routine.h"
 

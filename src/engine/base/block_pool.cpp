@@ -1,4 +1,4 @@
-#include "engine/scene/block_pool.h"
+#include "engine/base/block_pool.h"
 
 #include <array>
 #include <cstdlib>
@@ -10,10 +10,11 @@ namespace {
 
 /// Sizes are rounded up to a multiple of this, which also keeps each block aligned for anything.
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-constexpr std::size_t kClasses = 64;
+/// Up to 2 KB, more than a datagram's packet needs.
+constexpr std::size_t kClasses = 129;
 constexpr std::size_t kUnpooled = kClasses;
-/// Blocks of one size that a thread sits on at most, beyond what a busy scene has running at once.
-constexpr std::size_t kMostKept = 4096;
+/// More than a server's batch of datagrams has in flight, or a busy scene has routines running at once.
+constexpr std::size_t kMostKept = 1024;
 
 /// Before each block, so that giving it back needs no size: a coroutine's frame may be freed by an unsized delete.
 union alignas(kGrain) Header {
@@ -71,12 +72,12 @@ struct FreeLists {
 
 }  // namespace
 
-void* take(std::size_t size) {
+void* take(std::size_t size) noexcept {
     const std::size_t grains = (size + kGrain - 1) / kGrain;
     const std::size_t sizeClass = grains < kClasses ? grains : kUnpooled;
     Header* block = FreeLists::take(sizeClass);
     if (!block) block = static_cast<Header*>(std::malloc(sizeof(Header) + grains * kGrain));
-    if (!block) throw std::bad_alloc();
+    if (!block) return nullptr;
     block->sizeClass = sizeClass;
     return block + 1;
 }
@@ -88,3 +89,13 @@ void give(void* memory) noexcept {
 }
 
 }  // namespace crumple::blockPool
+
+namespace crumple {
+
+void* Pooled::operator new(std::size_t size) {
+    void* block = blockPool::take(size);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+}  // namespace crumple
