@@ -108,8 +108,8 @@ bool ReadAhead::read(std::size_t mostValues) {
 
 void ReadAhead::findNames(const Node& node) {
     // Beyond what a file uses, a name of another object file is one with a folder in it and no space.
-    const bool mayName = node.key == "use" || (node.text.find('/') != std::string::npos &&
-                                                node.text.find(' ') == std::string::npos);
+    const bool mayName =
+        node.key == "use" || (node.text.find('/') != std::string::npos && node.text.find(' ') == std::string::npos);
     if (node.kind == Node::Kind::text && mayName) {
         std::string file = Template(node.text).file();
         if (std::ranges::find(seen_, file) == seen_.end()) {

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
@@ -80,6 +81,8 @@ private:
 
     void runStarts();
     void freeDestroyed();
+    /// True once the pending scene can go in, at the end of this frame.
+    bool buildPendingScene();
 
     GameTime time_;
     Random chance_;
@@ -94,7 +97,8 @@ private:
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     std::optional<ReadAhead> reading_;
-    std::unique_ptr<Object> built_;  ///< The pending scene, once it is built, until it goes in.
+    std::optional<Loader> building_;  ///< The pending scene, once its files are read.
+    bool readyToGoIn_ = false;
 };
 
 inline World& world() {

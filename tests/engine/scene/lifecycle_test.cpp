@@ -65,32 +65,34 @@ TEST_F(Lifecycle, ASceneLoadSparesOnlyRunLongObjects) {
     EXPECT_NE(findByName("next"), nullptr);
 }
 
-TEST_F(Lifecycle, ALargeNewSceneIsReadOverSeveralFramesThenGoesInWhole) {
+TEST_F(Lifecycle, ALargeSceneIsReadOverSeveralFramesAndGoesInWhole) {
     std::string crowd = "children:\n";
     for (int i = 0; i < 2000; ++i) crowd += "  - {name: piece, Probe: {}}\n";
     define("crowd", crowd);
     define("scenes/Crowd", "children: [{use: crowd}]");
-    spawn("{name: old, Probe: {}}");
-    world().loadScene("Crowd");
-    int frames = 0;
-    for (; world().sceneLoadPending(); ++frames) {
-        EXPECT_NE(findByName("old"), nullptr);
-        EXPECT_EQ(findByName("piece"), nullptr);
-        Probe::takeEvents();
+    define("scenes/Small", "children: [{name: old, Probe: {}}]");
+    std::vector<int> framesOfEachLoad;
+    for (int load = 0; load < 2; ++load) {
+        world().loadScene("Small");
         runFrames();
+        world().loadScene("Crowd");
+        int frames = 0;
+        for (; world().sceneLoadPending(); ++frames) {
+            EXPECT_NE(findByName("old"), nullptr);
+            EXPECT_EQ(findByName("piece"), nullptr);
+            Probe::takeEvents();
+            runFrames();
+        }
+        framesOfEachLoad.push_back(frames);
+        EXPECT_EQ(findByName("old"), nullptr);
+        EXPECT_EQ(findComponents<Probe>().size(), 2000u);
+        const auto events = Probe::takeEvents();
+        EXPECT_LT(std::ranges::find(events, "old disabled"), std::ranges::find(events, "piece created"));
+        EXPECT_EQ(std::ranges::count(events, "piece created"), 2000);
     }
-    EXPECT_GT(frames, 2);
-    EXPECT_EQ(findByName("old"), nullptr);
-    EXPECT_EQ(findComponents<Probe>().size(), 2000u);
-    const auto events = Probe::takeEvents();
-    EXPECT_LT(std::ranges::find(events, "old disabled"), std::ranges::find(events, "piece created"));
-    EXPECT_EQ(std::ranges::count(events, "piece created"), 2000);
-
-    // Read once, it loads at the end of the frame that asks for it, as a small scene always does.
-    world().loadScene("Crowd");
-    runFrames();
-    EXPECT_FALSE(world().sceneLoadPending());
-    EXPECT_EQ(findComponents<Probe>().size(), 2000u);
+    // Its file is parsed only the first time.
+    EXPECT_GT(framesOfEachLoad[0], framesOfEachLoad[1]);
+    EXPECT_GT(framesOfEachLoad[1], 1);
 }
 
 TEST_F(Lifecycle, AChangeOfParentKeepsThePlaceInTheWorld) {
