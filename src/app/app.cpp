@@ -34,7 +34,7 @@ std::vector<std::string> everyYamlFile() {
 
 App::App(const AppOptions& options)
     : options_(options),
-      content_(findContentFolder()),
+      content_(findContentFolder(), options.contentOverlay),
       dataLock_(made(options.dataFolder)),
       platform_(options.dataFolder, options.cacheFolder),
       engine_({.seed = options.seed, .screenSize = Vec2(options.width, options.height)}) {

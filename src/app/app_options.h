@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataFolder;
     std::string cacheFolder;
     std::vector<std::string> settings;  ///< Each KEY=VALUE.
+    /// A folder of content whose files add to the game's or take the place of those with the same path.
+    std::string contentOverlay;
     std::uint64_t seed = 1;
     /// The window's, at first the engine's own.
     int width = static_cast<int>(Engine::Options{}.screenSize.x);

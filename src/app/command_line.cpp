@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "engine/base/parse.h"
 #include "services/platform/platform.h"
@@ -34,6 +35,12 @@ void readDataFolder(std::string_view text, AppOptions& options) {
     options.dataFolder = text;
 }
 
+void readOverlay(std::string_view text, AppOptions& options) {
+    if (!std::filesystem::is_directory(text))
+        throw UsageError(fmt::format("--content-overlay: '{}' is no folder", text));
+    options.contentOverlay = text;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& purpose, AppOptions& options)
@@ -46,6 +53,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& purpose,
     add("--data-dir", "DIR", "Where progress, saved maps and settings.yaml are kept", readDataFolder);
     add("--seed", "N", "Where the game's chance starts", readSeed);
     add("--size", "WxH", "The screen's size in pixels", readSize);
+    add("--content-overlay", "DIR", "Content that adds to the game's, or takes the place of its files", readOverlay);
     parser_->add_option("--set", options.settings, "Changes a setting for this run")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

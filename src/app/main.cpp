@@ -12,8 +12,8 @@
 namespace crumple {
 namespace {
 
-int reportOnContent() {
-    const Content files(findContentFolder());
+int reportOnContent(const AppOptions& options) {
+    const Content files(findContentFolder(), options.contentOverlay);
     const Settings defaults;
     const std::vector<std::string> problems = checkContent();
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     commandLine.addFlag("--check-content", onlyCheck, "Loads all the content, names what is wrong with it, and exits");
 
     return commandLine.run(argc, argv, [&] {
-        if (onlyCheck) return reportOnContent();
+        if (onlyCheck) return reportOnContent(options);
         playOnDesktop(options);
         return 0;
     });

@@ -35,10 +35,22 @@ struct PropertyRule {
 
 using namespace property;
 constexpr PropertyRule kPropertyRules[] = {
-    {kLoaded, isFlag},       {kStart, isFlag},         {kReady, isFlag},          {kEnded, isFlag},
-    {kStatus, isText},       {kTitle, isText},         {kMap, isCount<255>},      {kSkin, isCount<11>},
-    {kScore, isCount<>},     {kTotalScore, isCount<>}, {kDamageScore, isCount<>}, {kAirScore, isCount<>},
-    {kFlipScore, isCount<>}, {kBoneScore, isCount<>},  {kAirTime, isMeasure},     {kFlips, isMeasure},
+    {kLoaded, isFlag},
+    {kStart, isFlag},
+    {kReady, isFlag},
+    {kEnded, isFlag},
+    {kStatus, isText},
+    {kTitle, isText},
+    {kMap, isCount<kMostMapVariants - 1>},
+    {kSkin, isCount<kMostCharacters - 1>},
+    {kScore, isCount<>},
+    {kTotalScore, isCount<>},
+    {kDamageScore, isCount<>},
+    {kAirScore, isCount<>},
+    {kFlipScore, isCount<>},
+    {kBoneScore, isCount<>},
+    {kAirTime, isMeasure},
+    {kFlips, isMeasure},
     {kBones, isMeasure},
 };
 

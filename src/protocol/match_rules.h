@@ -31,6 +31,10 @@ constexpr const char* kMap = "idMaps";
 constexpr const char* kSkin = "PelminSkin";
 }  // namespace property
 
+/// The most characters and map variants that a match can tell apart: the content is checked against them.
+constexpr int kMostCharacters = 64;
+constexpr int kMostMapVariants = 256;
+
 /// Whether every key is known and has a value of its type, within its range.
 bool areValid(const Properties& properties);
 /// Starting the match is the master's right alone.

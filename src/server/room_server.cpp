@@ -1,5 +1,7 @@
 #include "server/room_server.h"
 
+#include <pthread.h>
+
 #include "engine/base/log.h"
 #include "protocol/snapshot.h"
 #include "server/port_taken.h"
@@ -9,11 +11,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// ENet goes through every slot whenever it is serviced, so datagrams are left to gather for this long, and for
-/// longer where there are many slots.
-constexpr auto kTick = 2ms;
-constexpr auto kLargeServerTick = 4ms;
-constexpr std::size_t kLargeServerSlots = 1000;
+/// ENet walks through every slot whenever it is serviced, however few have sent anything, and a connected one takes it
+/// longer. So a busy server lets datagrams gather between services, for longer the more players it has, while a quiet
+/// one reads what arrives almost at once. Strangers who flood it still find their datagrams gathered.
+constexpr auto kGatheringAPlayer = std::chrono::microseconds(1);
+constexpr auto kGatheringASlot = std::chrono::nanoseconds(100);
+constexpr auto kLongestGathering = std::chrono::microseconds(4000);
 /// With nothing arriving, there are still resends and timeouts to see to.
 constexpr auto kIdleTick = 20ms;
 constexpr int kMostEventsInATick = 20'000;
@@ -38,13 +41,18 @@ RoomServer::RoomServer(const ServerOptions& options)
       clients_(options.maxPlayers),
       thread_([this](std::stop_token stop) { run(stop); }) {}
 
+std::chrono::microseconds RoomServer::gatheringFor(int players, int slots) {
+    const auto gathering = players * kGatheringAPlayer + slots * kGatheringASlot;
+    return std::min(std::chrono::duration_cast<std::chrono::microseconds>(gathering), kLongestGathering);
+}
+
 void RoomServer::run(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "crumple-rooms");  // As top and perf show it.
     const std::stop_callback wake(stop, [this] { transport_->wake(); });
-    const auto tickLength = clients_.size() > kLargeServerSlots ? kLargeServerTick : kTick;
     while (!stop.stop_requested()) {
         now_ = Clock::now();
         tick();
-        std::this_thread::sleep_until(now_ + tickLength);
+        std::this_thread::sleep_until(now_ + gatheringFor(connected_, static_cast<int>(clients_.size())));
         transport_->wait(kIdleTick);
     }
     for (const auto& client : clients_) {
@@ -74,6 +82,7 @@ void RoomServer::admit(Transport::Peer peer, std::uint32_t version) {
     forget(peer);
     if (version != kProtocolVersion) return drop(peer, DisconnectCause::wrongVersion);
     clients_[peer] = Client{.peer = peer, .allowance = messagesPerSecond_ * kBurstSeconds, .refilled = now_};
+    ++connected_;
     send(peer, message::Welcome{});
 }
 
@@ -100,8 +109,11 @@ void RoomServer::drop(Transport::Peer peer, DisconnectCause cause) {
 }
 
 void RoomServer::forget(Transport::Peer peer) {
-    if (clients_[peer]) leave(*clients_[peer]);
-    clients_[peer].reset();
+    if (clients_[peer]) {
+        leave(*clients_[peer]);
+        clients_[peer].reset();
+        --connected_;
+    }
     lobby_.erase(peer);
     stalled_.erase(peer);
 }

@@ -18,6 +18,10 @@ public:
 
     std::uint16_t port() const { return transport_->port(); }
 
+    /// The shortest time between two readings of a server with this many players connected and slots in all: what a
+    /// datagram that arrives just after a reading waits at most.
+    static std::chrono::microseconds gatheringFor(int players, int slots);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<Transport> transport_;
     Clock::time_point now_;
     std::vector<std::optional<Client>> clients_;  ///< By peer.
+    int connected_ = 0;
     std::set<Transport::Peer> stalled_;
     std::map<std::string, Room> rooms_;
     std::set<Transport::Peer> lobby_;

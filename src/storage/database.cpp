@@ -66,11 +66,23 @@ void Statement::bind(int index, std::string_view value) {
           handle_.get());
 }
 
-Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& path) : Database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+Database::Database(const std::string& path, int flags) : handle_(nullptr, sqlite3_close_v2) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     handle_.reset(opened);
     if (result != SQLITE_OK) fail(opened);
+}
+
+Database Database::readOnly(const std::string& path) {
+    // Without the log's index, which it cannot make there, SQLite reads such a file only as one that never changes.
+    std::string uri = "file:";
+    for (const char character : path) {
+        uri += character == '%' || character == '?' || character == '#' ? fmt::format("%{:02x}", character)
+                                                                        : std::string(1, character);
+    }
+    return Database(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void Database::execute(const char* sql) {

@@ -71,6 +71,8 @@ class Database {
 public:
     /// ":memory:" is a database that is never written to disk.
     explicit Database(const std::string& path);
+    /// For reading only, in a folder or on a disk where nothing can be written. It must not change while open.
+    static Database readOnly(const std::string& path);
 
     /// Runs statements that take no parameters.
     void execute(const char* sql);
@@ -93,6 +95,7 @@ public:
     void verify();
 
 private:
+    Database(const std::string& path, int flags);
     void rollBack() noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;

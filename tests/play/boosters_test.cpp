@@ -2,8 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "game/economy/coin_wallet.h"
+#include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/special_items.h"
+#include "game/round/vehicle_choice.h"
+#include "game/shared/character.h"
 #include "services/adverts/scripted_adverts.h"
 #include "support/game_test.h"
 
@@ -63,6 +66,18 @@ TEST_F(Boosters, CoinsBuyAVaneAndAMagnetThatIsWornAtOnce) {
     CoinManager::add(1000);
     tap({"BuyMagnet"});
     EXPECT_EQ(stored("MagnetOwn"), 1);
+}
+
+TEST_F(Boosters, AMagnetBoughtBeforeGoingHomeIsWornInTheNextRoundAndSpentByItsLaunch) {
+    enterWith(1000);
+    tap({"ClickedMagnet", "BuyMagnetTutorial"});
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    enterRound();
+    EXPECT_EQ(stored("MagnetOwn"), 1) << "the way into the round took it";
+    play("wait 1");
+    EXPECT_TRUE(PlayerMovement::Instance->object().findChild("magnet")->activeSelf());
+    play("hold PlayerControlManager.OnStartPress 0.5");
+    EXPECT_EQ(stored("MagnetOwn"), 0);
 }
 
 TEST_F(Boosters, AnUnfinishedVideoGivesTheMenusBackAndIsPaidByTheNextFinishedOne) {
@@ -141,17 +156,21 @@ using Cards = GameTest;
 
 TEST_F(Cards, ChangeTheCharacterAndTheVehicleInPlace) {
     enterRound();
+    const int lastCharacter = characterCount() - 1;
     play(
-        "tap CharacterSelectManager.ShowCharacterSelect\ntap CharacterManager.ChangeCharacter11\n"
-        "until pref GetCharacterNumber 11\n"
-        "tap VehicleSelectManager.ShowVehicleSelect\ntap VehiclesManager.ChangeVehicle10\nwait 1");
+        fmt::format("tap CharacterSelectManager.ShowCharacterSelect\ntap CharacterManager.ChangeCharacter{0}\n"
+                    "until pref GetCharacterNumber {0}\n"
+                    "tap VehicleSelectManager.ShowVehicleSelect\ntap VehiclesManager.ChangeVehicle{1}\nwait 1",
+                    lastCharacter, vehicleCount() - 1));
     EXPECT_TRUE(PlayerControlManager::Instance->vehiclesMovement);
     play("tap VehicleSelectManager.ShowVehicleSelect\ntap ItemVehicleScript.SelectVehicle00\nwait 1");
     EXPECT_FALSE(PlayerControlManager::Instance->vehiclesMovement);
 
     restart();
     enterRound();
-    EXPECT_EQ(play("pref CharacterOwn\npref Vehicleown"), "CharacterOwn=11\nVehicleown=11\n");
+    // Every character besides the first, and every vehicle.
+    EXPECT_EQ(play("pref CharacterOwn\npref Vehicleown"),
+              fmt::format("CharacterOwn={}\nVehicleown={}\n", lastCharacter, vehicleCount()));
 }
 
 }  // namespace

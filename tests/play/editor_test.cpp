@@ -11,6 +11,8 @@
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
+#include "services/localization/localization.h"
+#include "services/platform/platform.h"
 #include "services/scene_save/scene_save_store.h"
 
 #include "support/game_test.h"
@@ -64,6 +66,14 @@ protected:
         return findComponents<SavedObject>().back()->object();
     }
     static std::size_t pieces() { return findComponents<SavedObject>().size(); }
+
+    /// A platform 7 long and 1 high, with drawing switched off again.
+    Object& drawPlatform() {
+        play("tap CustomItems.ReActiveDraw");
+        drag({5, -1}, {12, -2});
+        play("tap CustomItems.DisActiveDraw");
+        return findComponent<DrawRectangle>()->object();
+    }
 };
 
 TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
@@ -138,6 +148,118 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     EXPECT_TRUE(SavedMapFile::list().empty());
 }
 
+TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
+    buyAndEnter();
+    for (const char* away : {"back", "tap CustomizeGUI.HideEditPanel"}) {
+        SCOPED_TRACE(away);
+        play(fmt::format("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1\n{}", away));
+        play("until tappable CustomizeGUI.ShowPlayPanel\nuntil tappable CustomItems.CreateCustom");
+    }
+    saveAs("Castle");
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap CustomLevelMenu.CreateNew\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Castle");
+    play("until text Castle 2");
+    EXPECT_TRUE(showsText(tr("NameTaken")));
+
+    play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    saveAs("Tower");
+    play("until tappable PlayerControlManager.NextPose\nwait 1");
+    std::vector<std::string> names;
+    for (const SavedMapFile& map : SavedMapFile::list()) names.push_back(map.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Castle", "Castle 2", "Tower"));
+}
+
+TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
+    buyAndEnter();
+    Object& platform = drawPlatform();
+    const Vec2 middle = platform.position();
+    touch(middle);
+    play("tap CustomItems.ReActiveDraw\nwait 0.1");
+    // On the ring, where it lies over the platform.
+    const Vec2 start(1.8f, 0.3f);
+    drag(middle + start, middle + Vec2(-start.y, start.x));
+    EXPECT_NEAR(platform.rotation(), 90, 8);
+    EXPECT_LT(distance(platform.position(), middle), 0.01f);
+    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f) << "the drag reshaped the platform";
+}
+
+TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAgainStartsAfresh) {
+    play("give isUnlockEditor 1");
+    const auto makeAndPlay = [&] {
+        openList();
+        play("until tappable CustomItems.CreateCustom\nwait 1");
+        place(0);
+        saveAs("BEST");
+        play("until tappable PlayerControlManager.NextPose\nwait 1");
+    };
+    makeAndPlay();
+    playRound();
+    const int best = ScoreManager::Instance->totalScore;
+    ASSERT_GT(best, 0);
+    std::string shared;
+    const auto sharing = platform().copyToClipboard.connect([&](const std::string& text) { shared = text; });
+    play("tap ShareScreenShot.ButtonShare\nwait 1");
+    platform().copyToClipboard.disconnect(sharing);
+    EXPECT_THAT(shared, testing::HasSubstr(fmt::format("My Best Score:{}|", best)));
+
+    restart();
+    openList();
+    play("tap LoadPart.OnClick\nuntil tappable PlayerControlManager.NextPose\nwait 1");
+    EXPECT_EQ(ScoreManager::Instance->bestScore, best);
+    EXPECT_TRUE(showsText(formatThousands(best)));
+    for (int map = 0; map < 22; ++map) EXPECT_FALSE(preferences().has(ScoreManager::bestScoreKey(map))) << map;
+
+    play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    openList();
+    play("tap LoadPart.DeleteFileScene");
+    restart();
+    makeAndPlay();
+    EXPECT_EQ(ScoreManager::Instance->bestScore, 0);
+}
+
+TEST_F(Editor, LeavingWithChangesThatAreNotSavedAsksWhetherToSaveThem) {
+    play("give isUnlockEditor 1");
+    const auto edit = [&] {
+        openList();
+        play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    };
+    const auto askOnLeaving = [&] { play("tap CustomizeGUI.ClickMenu\nuntil tappable CustomizeGUI.stayInEditor"); };
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.stayInEditor\nuntil tappable CustomItems.CreateCustom");
+    EXPECT_EQ(pieces(), 1u);
+    askOnLeaving();
+    play("tap CustomizeGUI.leaveUnsaved\nuntil scene Home");
+    EXPECT_TRUE(SavedMapFile::list().empty());
+
+    openList();
+    play("until tappable CustomItems.CreateCustom\nwait 1");
+    place(0);
+    saveAs("KEEP");
+    play("until tappable PlayerControlManager.NextPose");
+    playRound();
+    play("tap GUIManager.ClickToMenu\nuntil scene Home");
+    // Nothing to ask about: neither a round on the map nor a look at it changes it.
+    edit();
+    play("tap CustomizeGUI.ClickMenu\nuntil scene Home");
+
+    edit();
+    place(9);
+    askOnLeaving();
+    play("tap CustomizeGUI.saveAndLeave\nuntil scene Home");
+    const std::optional<SavedMapFile> kept = SavedMapFile::find("KEEP");
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->pieces.size(), 2u);
+    EXPECT_EQ(kept->pieces[1].source, "editor/items/tnt_crate");
+}
+
 TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     buyAndEnter();
     Object& crate = place(0);
@@ -147,10 +269,7 @@ TEST_F(Editor, HandlesHideOnTheirOwnScheduleAndStayUpWhileAPlatformTurns) {
     play("wait 0.4");
     EXPECT_FALSE(shows(crate, "border")) << "a second tap keeps the first one's schedule";
 
-    play("tap CustomItems.ReActiveDraw");
-    drag({5, -1}, {12, -2});
-    play("tap CustomItems.DisActiveDraw");
-    Object& platform = findComponent<DrawRectangle>()->object();
+    Object& platform = drawPlatform();
     const Vec2 middle = platform.position();
     touch(middle);
     play("wait 1");
@@ -234,7 +353,7 @@ TEST_F(Editor, TheDevelopmentToolsSaveRestoreRenameZoomAndBlast) {
     drag(place(0).position(), saved);
     play("tap field\ntype TOOLS\nwait 0.1\ntap Save Game\nwait 0.1");
     ASSERT_EQ(SavedMapFile::list().size(), 1u);
-    EXPECT_EQ(SavedMapFile::list()[0].name, "MAPTOOLS");
+    EXPECT_EQ(SavedMapFile::list()[0].name, "TOOLS");
     drag(saved, saved + Vec2(3, 0));
     play("tap Load Game\nwait 0.1");
     ASSERT_EQ(pieces(), 1u);
@@ -279,19 +398,63 @@ TEST_F(Editor, DraggingTheBackgroundMovesTheView) {
     EXPECT_NEAR(Camera::main()->object().position().x, before.x + 4, 0.5f);
 }
 
-TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensAndPlays) {
-    SavedMapFile map{.name = "WILD", .scene = "MainCustom"};
-    for (const auto& source : content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>()) {
-        for (const float wild : {0.0f, 1e-30f, -1.0f, 10'000.0f, -10'000.0f}) {
-            map.pieces.push_back({source, {12, wild}, wild, {wild, 1}, {{"DrawRectangle.colliderSize", {1, wild}}}});
-        }
+TEST_F(Editor, ANewPieceLandsClearOfEveryOtherOfThePanelsAndOfTheLaunchOrNotAtAll) {
+    buyAndEnter();
+    // Crates, barrels, pins and balls, small enough to fit with their handles.
+    for (int item = 0; item < 30; ++item) play(fmt::format("tap CustomItems.CreateCustom({})", item % 4));
+    play("until text No room for it here\nwait 2");
+    std::vector<Bounds> boxes;
+    for (const SavedObject* piece : findComponents<SavedObject>()) {
+        const Bounds box = piece->object().get<BoxCollider>().bounds();
+        const Vec2 low = Camera::main()->worldToScreen(box.min) / Vec2(screen().size());
+        const Vec2 high = Camera::main()->worldToScreen(box.max) / Vec2(screen().size());
+        EXPECT_TRUE(low.x >= 0 && high.x < 0.84f && low.y > 0.219f && high.y < 0.86f)
+            << "under a panel: " << low.x << " " << low.y << " " << high.x << " " << high.y;
+        EXPECT_FALSE(box.overlaps({{-1.5f, -0.5f}, {5.3f, 6.5f}})) << "on the launch";
+        for (const Bounds& other : boxes) EXPECT_FALSE(box.overlaps(other)) << "on another piece";
+        boxes.push_back(box);
+    }
+    EXPECT_GE(boxes.size(), 4u);
+}
+
+TEST_F(Editor, AMapStopsTakingPiecesAtItsLimitAndSaysSo) {
+    const int limit = SavedMapFile::limits().pieces;
+    SavedMapFile map{.name = "FULL", .scene = "MainCustom"};
+    for (int i = 0; i < limit - 1; ++i)
+        map.pieces.push_back({"editor/items/crate", {10.0f + i % 20 * 2, 5.0f + i / 20 * 2}});
+    ASSERT_TRUE(map.write());
+    play("give isUnlockEditor 1");
+    openList();
+    play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
+    place(0);
+    EXPECT_EQ(pieces(), limit);
+    play("tap CustomItems.CreateCustom(1)\nuntil text holds as many pieces as it can");
+    EXPECT_EQ(pieces(), limit);
+}
+
+TEST_F(Editor, AMapWithTheWildestNumbersThatAFileMayHoldOpensPlaysEndsAndSavesAgain) {
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    const auto templates = content().load("scene_save.yaml").require("templates").as<std::vector<std::string>>();
+    const Bounds& area = limits.area;
+    const float scales[] = {0, 1e-30f, -limits.largestScale, limits.largestScale};
+    const Vec2 places[] = {area.min, area.max, {area.min.x, area.max.y}, {12, 0}, {12, 0.001f}};
+    SavedMapFile map{.name = "WILD", .scene = "MainCustom", .statistics = {{.loads = limits.loads}}};
+    for (int i = 0; i < limits.pieces; ++i) {
+        const float scale = scales[i % std::size(scales)];
+        map.pieces.push_back({templates[i % templates.size()],
+                              places[i % std::size(places)],
+                              i % 2 ? 360.0f : -1.0f,
+                              {scale, 1},
+                              {{"DrawRectangle.colliderSize", {limits.largestField, scale}}}});
     }
     ASSERT_TRUE(map.write());
     play("give isUnlockEditor 1");
     openList();
     play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
     saveAs("");
-    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9\nwait 5");
+    play("until tappable PlayerControlManager.NextPose\nwait 1\nhold PlayerControlManager.OnStartPress 0.9");
+    play("until tappable GUIManager.ClickAgain");
+    EXPECT_EQ(SavedMapFile::find("WILD")->statistics->loads, limits.loads) << "saved again";
 }
 
 TEST_F(Editor, AFailedSaveIsToldAndKeepsThePieces) {

@@ -96,17 +96,25 @@ TEST_F(Home, TheBackKeyAsksBeforeQuitting) {
                 testing::ThrowsMessage<PlayError>(testing::HasSubstr("the game has quit")));
 }
 
+TEST_F(Home, TheBackKeyWaitsWhileTheColourPickerIsOpen) {
+    play("until tappable StartManager.clickPlay\nwait 1\ntouch 0.03 0.05\nwait 1\nback\nwait 1");
+    EXPECT_THAT(play("ui"), testing::Not(testing::HasSubstr("HomeScripts.ExitYesBtn")));
+    play("touch 0.9 0.9\nwait 1\nback\nuntil tappable HomeScripts.ExitYesBtn");
+}
+
 TEST_F(Home, EveryVehicleOfTheIntroCrashesSoon) {
     std::set<std::size_t> seen;
     play("until scene Home");
-    for (int visit = 0; visit < 100 && seen.size() < 11; ++visit) {
+    const std::size_t vehicles = world().root().findAllInChildren<VehiclesMovement>(Search::everything).size();
+    ASSERT_GT(vehicles, 1u);
+    for (int visit = 0; visit < 100 && seen.size() < vehicles; ++visit) {
         world().loadScene("Home");
         play("wait 0.1");
         const auto vehicle = findComponent<VehiclesMovement>()->object().siblingIndex();
         if (!seen.insert(vehicle).second) continue;
         EXPECT_TRUE(player.runUntil([] { return gameTime().scale() < 1; }, 2)) << vehicle;
     }
-    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(seen.size(), vehicles);
 }
 
 TEST_F(Home, SharingARoundWritesItsPicture) {

@@ -14,9 +14,6 @@
 namespace crumple {
 namespace {
 
-constexpr int kMaps = 22;
-constexpr int kBonusMaps = 3;
-constexpr int kMapsWithoutTraps = 3;
 constexpr float kWidestJointGap = 0.5f;
 constexpr float kReachFromHips = 2;
 
@@ -27,10 +24,16 @@ struct Launch {
 };
 
 /// Ground is drawn as shapes, and every trap, piece and chain as pictures.
-bool trapIsNear(Vec2 point) {
-    return std::ranges::any_of(physics().overlapCircle(point, kReachFromHips, LayerMask::of({"Default"})),
+bool trapIsWithin(Vec2 point, float reach) {
+    return std::ranges::any_of(physics().overlapCircle(point, reach, LayerMask::of({"Default"})),
                                [](const Collider* collider) { return collider->object().findInParents<Sprite>(); });
 }
+
+bool trapIsNear(Vec2 point) {
+    return trapIsWithin(point, kReachFromHips);
+}
+
+constexpr float kFarBeyondAnyMap = 1000;
 
 template <class T>
 T percentile(const std::vector<Launch>& launches, T Launch::*figure, std::size_t percent) {
@@ -44,17 +47,20 @@ T percentile(const std::vector<Launch>& launches, T Launch::*figure, std::size_t
 /// CRUMPLE_LONG_SWEEP set it plays more, and prints what they came to.
 class MapSweep : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    static int mapCount() { return static_cast<int>(MapManager::Instance->Maps.size()); }
+    static bool isBonus() { return GetParam() >= mapCount(); }
+
     static std::string mapName() {
         const MapManager& maps = *MapManager::Instance;
-        return std::string((GetParam() < kMaps ? maps.Maps[GetParam()] : maps.BonusMaps[GetParam() - kMaps]).name());
+        return std::string((isBonus() ? maps.BonusMaps[GetParam() - mapCount()] : maps.Maps[GetParam()]).name());
     }
 
     /// Afresh, since a map keeps its damage from one launch to the next.
     void loadMap() {
         const std::string wanted = mapName();
         do {
-            BadLogic::nameMap = GetParam() % kMaps;
-            BadLogic::isUsedUnlockMap = GetParam() >= kMaps;
+            BadLogic::nameMap = GetParam() % mapCount();
+            BadLogic::isUsedUnlockMap = isBonus();
             world().loadScene("Main");
             play("wait 0.1");
         } while (findComponent<MapConfigScript>()->object().templateName() != wanted);
@@ -89,8 +95,8 @@ protected:
 TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
     const bool longSweep = std::getenv("CRUMPLE_LONG_SWEEP");
     enterRound();
-    ASSERT_EQ(MapManager::Instance->Maps.size(), kMaps);
-    ASSERT_EQ(MapManager::Instance->BonusMaps.size(), kBonusMaps);
+    ASSERT_EQ(mapCount(), countOf(kMapCensus));
+    ASSERT_EQ(std::ssize(MapManager::Instance->BonusMaps), countOf(kBonusMapCensus));
     const int poses = static_cast<int>(PlayerControlManager::Instance->POSE.size());
     const std::vector charges{0.0f, 0.25f, 0.5f, 0.63f, 0.75f, 0.88f, 1.0f};
     const int chargeCount = static_cast<int>(charges.size());
@@ -108,10 +114,12 @@ TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
         for (int pose = 0; pose < i % poses; ++pose) PlayerControlManager::Instance->NextPose();
         record(charges[i % chargeCount]);
     }
-    for (int i = 0; i < (longSweep ? kVehicleCount : 1); ++i) {
-        const int vehicle = (GetParam() + i) % kVehicleCount;
+    bool hasTraps = false;
+    for (int i = 0; i < (longSweep ? vehicleCount() : 1); ++i) {
+        const int vehicle = (GetParam() + i) % vehicleCount();
         SCOPED_TRACE(fmt::format("{}, vehicle {}", mapName(), vehicle));
         loadMap();
+        hasTraps = !isBonus() && trapIsWithin({}, kFarBeyondAnyMap);
         VehiclesManager::changeVehicle(vehicle);
         record(i % 2 == 0 ? 1 : 0.6f);
     }
@@ -120,7 +128,6 @@ TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
     EXPECT_GE(percentile(strong, &Launch::score, 50), 10'000);
     EXPECT_LE(percentile(all, &Launch::seconds, 95), 60);
     // A handful of launches cannot show a majority, but it does show traps that are out of reach.
-    const bool hasTraps = GetParam() >= kMapsWithoutTraps && GetParam() < kMaps;
     EXPECT_TRUE(!hasTraps || trapShare > (longSweep ? 50 : 20)) << trapShare << "% met a trap";
     if (!longSweep) return;
     fmt::print("sweep {:24} median {:6}  best {:6}  seconds {:3.0f} (95%: {:3.0f})  met a trap {:3}%\n", mapName(),
@@ -128,7 +135,8 @@ TEST_P(MapSweep, EveryLaunchEndsWholeAndMostScoreWell) {
                percentile(all, &Launch::seconds, 50), percentile(all, &Launch::seconds, 95), trapShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapSweep, testing::Range(0, kMaps + kBonusMaps));
+INSTANTIATE_TEST_SUITE_P(Maps, MapSweep,
+                         testing::Range(0, listedInContent(kMapCensus) + listedInContent(kBonusMapCensus)));
 
 }  // namespace
 

@@ -11,12 +11,15 @@
 #include "game/pvp/match_state.h"
 #include "game/pvp/name_tag.h"
 #include "game/pvp/online_menu.h"
+#include "game/shared/character.h"
 #include "game/shared/launch_marker.h"
 #include "protocol/snapshot.h"
 #include "server/game_server.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
+#include "support/aim_check.h"
 #include "support/game_test.h"
+#include "support/layout_check.h"
 
 namespace crumple {
 namespace {
@@ -35,11 +38,12 @@ struct WithServer {
 /// The game in the lobby with 1,000 coins, and a bare client of the same name to play the other side.
 class Online : protected WithServer, public GameTest {
 protected:
-    explicit Online(Vec2 screen = {1280, 720})
-        : GameTest({.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
-                                 fmt::format("server.http_port={}", address.httpPort)},
-                    .width = static_cast<int>(screen.x),
-                    .height = static_cast<int>(screen.y)}) {}
+    explicit Online(Vec2 screen = {1280, 720}, std::string_view language = "English")
+        : GameTest(
+              {.settings = {"server.host=127.0.0.1", fmt::format("server.port={}", address.port),
+                            fmt::format("server.http_port={}", address.httpPort), fmt::format("language={}", language)},
+               .width = static_cast<int>(screen.x),
+               .height = static_cast<int>(screen.y)}) {}
 
     void SetUp() override {
         play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\ntap CheckAppUpdate.ClickPVP");
@@ -155,21 +159,7 @@ protected:
         const auto nearer = [&](const auto* a, const auto* b) {
             return std::abs(a->object().position().x - opponent.x) < std::abs(b->object().position().x - opponent.x);
         };
-        const Rect& tag = std::ranges::min(tags, nearer)->object().get<Rect>();
-        Object& marker = findComponent<DirectionAddForce>()->object();
-        const auto onCanvas = [](Bounds world) {
-            return Bounds{Canvas::fromWorld(world.min), Canvas::fromWorld(world.max)};
-        };
-        // The arrow swings to and fro within a second.
-        for (int frame = 0; frame < 60; ++frame) {
-            player.runFrame();
-            for (const Shape* dot : marker.findAllInChildren<Shape>()) {
-                const Bounds onWorld = Bounds::around(dot->object().position(), Vec2(2 * dot->radius));
-                EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(onWorld))) << "a dot, in frame " << frame;
-            }
-            EXPECT_FALSE(tag.placedBounds().overlaps(onCanvas(marker.findInChildren<Sprite>()->bounds())))
-                << "the arrow's head, in frame " << frame;
-        }
+        expectTheAimClearOf(player, std::ranges::min(tags, nearer)->object().get<Rect>());
     }
 
     RoomClient rival{{[this] { return address; }, true}};
@@ -253,6 +243,34 @@ TEST_F(Online, AMatchClosesWheneverTheOpponentLeaves) {
     }
 }
 
+TEST_F(Online, LeavingBeforeTheResultCostsHalfByAnyRoadUnlessTheOpponentHasGone) {
+    constexpr const char* kTold = "You left a match before its end";
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    fly();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 500);
+    EXPECT_TRUE(showsText(kTold));
+
+    play("wait 7");
+    preferences().setInt("COIN", 1000);
+    joinMatch();
+    rivalLeaves();
+    returnToLobby("PlayerControlManagerPVP.BackToLobby");
+    EXPECT_EQ(preferences().getInt("COIN"), 1000) << "the player who stayed paid for leaving";
+    EXPECT_FALSE(showsText(kTold));
+
+    joinMatch();
+    fly();
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "closing the game left the stake behind";
+    EXPECT_TRUE(showsText(kTold));
+    restart();
+    play("until scene Home");
+    EXPECT_EQ(preferences().getInt("COIN"), 500) << "the departure was charged twice";
+}
+
 TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_TRUE(showsText("Name: Ann")) << "the player is not told who they play as";
     createRoom();
@@ -278,6 +296,14 @@ TEST_F(Online, StartsOnlyWithTwoReadyPlayers) {
     EXPECT_EQ(world().sceneName(), kLobbyScene);
 }
 
+TEST_F(Online, ALostConnectionSaysSoThoughTheToastStillShowsOtherNews) {
+    createRoom();
+    play("tap PlayerListEntry.OnReadyButtonClicked\nuntil text ::::: Waiting for an opponent... :::::");
+    server.reset();
+    multiplayer().send(Echo{});
+    play("until text ::::: No Internet Connection :::::\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+}
+
 TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     exchange();
     rival.createRoom("Ann'S ROOM", kPlayersInMatch);
@@ -298,7 +324,12 @@ TEST_F(Online, TheLobbyRecoversFromEveryFailure) {
     hostMatch();
     server.reset();
     multiplayer().send(Echo{});
-    play("until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked");
+    // The lobby that the lost match leads to says why, and so does a login that fails there.
+    play(
+        "until scene PvP\nuntil tappable LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection "
+        ":::::");
+    play("wait 4");
+    EXPECT_FALSE(showsText("No Internet Connection"));
     play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil text ::::: No Internet Connection :::::");
     play("until tappable LobbyMainPanel.OnLoginButtonClicked");
     server.emplace(ServerOptions{.address = address});
@@ -309,9 +340,11 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
     hostMatch();
     Object& hips = *PlayerMovementPVP::Instance->object().findChild("hips");
     const Picture before = hips.get<Sprite>().image;
-    publish(kSkin, 11);
+    publish(kSkin, characterCount() - 1);
     EXPECT_NE(hips.get<Sprite>().image, before);
     EXPECT_EQ(own().object().findChild("hips")->get<Sprite>().image, before);
+    publish(kSkin, characterCount());
+    EXPECT_EQ(hips.get<Sprite>().image, before) << "a character that only the other game has shows as the first";
 
     play("background");
     EXPECT_EQ(preferences().getInt("COIN"), 500);
@@ -321,7 +354,10 @@ TEST_F(Online, AppliesALateSkinAndChargesForTheBackground) {
 }
 
 TEST_F(Online, TheMenuPicksACharacterRedeemsACodeAndLeavesTheRoomForHome) {
-    play("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter 11\nuntil pref GetCharacterNumber 11");
+    play(
+        fmt::format("tap GUIPvPManager.delayShow\ntap CharacterManagerPVP.ChangeCharacter {0}\n"
+                    "until pref GetCharacterNumber {0}",
+                    characterCount() - 1));
     play("tap GUIPvPManager.PlaySoundOff\ntap GUIPvPManager.PlaySoundOn 1\nwait 0.5");
     findComponent<GUIPvPManager>()->object().findInChildren<InputField>()->setText("crash");
     play("tap GUIPvPManager.ConfirmRedeemBtn\ntap GUIPvPManager.PlaySoundOff\nuntil text 1,500");
@@ -360,6 +396,43 @@ TEST_F(Online, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
 TEST_F(OnAWideScreen, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
     expectTheMarkerClearOfTheOtherTag();
 }
+
+/// The online screens in the layout sweep: no widget cut by the screen's edge or covered, no text clipped.
+class OnlineLayout : public Online, public testing::WithParamInterface<Sweep> {
+protected:
+    OnlineLayout() : Online({GetParam().width, GetParam().height}, GetParam().language) {}
+
+    void expectFits(const std::string& screen) {
+        play("wait 1");
+        EXPECT_EQ(layoutFaults(play("layout"), GetParam()), "") << "on " << screen;
+        play(sweepShot(GetParam(), screen));
+    }
+};
+
+TEST_P(OnlineLayout, TheLobbyTheMenuAndAMatchsEnd) {
+    expectFits("lobby");
+    play("tap GUIPvPManager.delayShow");
+    expectFits("online menu");
+    play("tap GUIPvPManager.PlaySoundOff");
+    createRoom();
+    expectFits("lobby, in a room");
+    rival.joinRoom("Ann'S ROOM");
+    exchange();
+    publish(kReady, true);
+    play("tap PlayerListEntry.OnReadyButtonClicked\ntap LobbyMainPanel.OnStartGameButtonClicked\nuntil scene PvPMain");
+    bringRivalsFigure();
+    play("until tappable PlayerControlManagerPVP.OnStartPress");
+    expectFits("match, before the launch");
+    // A short launch keeps the figure in sight under the end panel.
+    fly(0);
+    rivalRests();
+    callOwnFigure("FinishResult");
+    publish(kTotalScore, total() + 1);
+    play("until tappable GUIManagerPVP.ClickLobby\nwait 3");
+    expectFits("match's end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnlineLayout, testing::ValuesIn(sweeps()), sweepName);
 
 TEST_F(Online, TheOtherFigureFollowsItsSnapshotsWholeAndSmoothly) {
     joinMatch();

@@ -19,13 +19,6 @@ protected:
         play("until text PROPS\ntap CameraEffectBeforeGame.StartZoomOut");
     }
 
-    void tapSpot(int spot) {
-        play("wait 2.6");
-        const Object& pin = findByName(fmt::format("objDirectPos{}", spot))->child(0);
-        const Vec2 at = Camera::main()->worldToScreen(pin.transform().apply({0, 0.5f})) / screen().size();
-        play(fmt::format("touch {} {}\nwait 0.5", at.x, 1 - at.y));
-    }
-
     void choose(int prop) { play(fmt::format("tap PropsManager.ChangeProps({})\nwait 0.5", prop)); }
 
     static std::string propOn(int spot) {
@@ -71,16 +64,18 @@ TEST_F(Props, ALockedOneMustBeBoughtAndStaysBought) {
 }
 
 TEST_F(Props, EveryLockThatTheBalanceCoversBeckonsTheLastCardsToo) {
-    openOverview(2500);
+    const std::vector<Value> props = listed(kPropCensus);
+    const int last = static_cast<int>(props.size()) - 1;
+    openOverview(props[last - 1]["price"].as<int>());
     tapSpot(0);
     const std::vector<itemPropsScripts*> cards = findComponents<itemPropsScripts>();
-    ASSERT_EQ(cards.size(), 22);
+    ASSERT_EQ(std::ssize(cards), std::ssize(props));
     const auto beckons = [&](int card) {
         return cards[card]->object().findChild("unlock/lock")->get<Animator>().inState("beckoning");
     };
-    EXPECT_TRUE(beckons(19));
-    EXPECT_TRUE(beckons(20)) << "its price is the balance";
-    EXPECT_FALSE(beckons(21));
+    EXPECT_TRUE(beckons(last - 2));
+    EXPECT_TRUE(beckons(last - 1)) << "its price is the balance";
+    EXPECT_FALSE(beckons(last));
 }
 
 TEST_F(Props, TheMarkersStayAwayWhenTheOverviewIsLeftRightAfterTheChooser) {
@@ -91,14 +86,11 @@ TEST_F(Props, TheMarkersStayAwayWhenTheOverviewIsLeftRightAfterTheChooser) {
 }
 
 TEST_F(Props, EachActsOnTheFigureFromItsSpot) {
-    constexpr std::array kKeys{"PropBarrels",    "PropBeachBall", "PropPins",           "PropPadSpring",
-                               "PropPadForward", "PropPadBack",   "PropBumper",         "PropGlove",
-                               "PropTnt",        "PropTntWall",   "PropPadRocket",      "PropArrowTurret",
-                               "PropArrowRain",  "PropCannon",    "PropRocketLauncher", "PropMeteors",
-                               "PropSaw",        "PropMine",      "PropVortex"};
-    for (const char* key : kKeys) play(fmt::format("give {}unlocked 1", key));
     play("give _fistho 1");
     enterRound();
+    for (const itemPropsScripts* card : world().root().findAllInChildren<itemPropsScripts>(Search::everything)) {
+        preferences().setInt(card->unlockKey(), 1);
+    }
     const Template field("field");
     // Bare, level ground, with one spot where a figure that is launched gently passes.
     Content::current().provide(
@@ -121,7 +113,7 @@ TEST_F(Props, EachActsOnTheFigureFromItsSpot) {
         return std::pair{ScoreManager::Instance->curScore, PlayerMovement::Instance->object().position()};
     };
     const auto [bareDamage, bareEnd] = flyOver(0);
-    for (int prop = 1; prop < 22; ++prop) {
+    for (int prop = 1; prop < countOf(kPropCensus); ++prop) {
         SCOPED_TRACE(prop);
         bool felt = false;
         // Arrows and meteors fall by chance, and may miss.

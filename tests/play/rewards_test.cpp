@@ -70,6 +70,15 @@ TEST_F(Rewards, ALaterServerDateBringsTheGiftBackAndAnEarlierOneDoesNot) {
     EXPECT_THAT(play("ui"), HasSubstr("rewardClicked"));
 }
 
+TEST_F(Rewards, AClaimDatedByAClockThatRanWildWaitsOnlyFromTheNextSaneAnswer) {
+    play("give _timer 23:59:59\ngive _date 99991231");
+    waitForMenu();
+    EXPECT_THAT(play("ui"), Not(HasSubstr("rewardClicked")));
+    EXPECT_NE(preferences().getInt("_date"), 99991231);
+    passOnServer(std::chrono::minutes(60));
+    EXPECT_THAT(play("ui"), HasSubstr("rewardClicked"));
+}
+
 TEST_F(Rewards, TheFreeCoinButtonComesBackAfterAnyVideoAndRefillsItsStock) {
     play("give FreeAdsNumber 3");
     play(

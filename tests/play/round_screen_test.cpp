@@ -1,13 +1,19 @@
+#include <deque>
+
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/physics/joints.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/economy/player_data.h"
+#include "game/hazards/chains/chain.h"
 #include "game/round/mission_banner.h"
 #include "game/round/player_ragdoll.h"
 #include "game/round/round_controller.h"
 #include "game/round/score_tally.h"
 #include "game/round/special_items.h"
 #include "game/shared/round_camera.h"
+#include "storage/temporary_folder.h"
 #include "support/game_test.h"
 
 namespace crumple {
@@ -75,6 +81,63 @@ TEST_F(RoundScreen, TheOverviewShowsTheMapOnceAndThenOffersTheVane) {
     play("tap CameraEffectBeforeGame.StartZoomIn\nuntil tappable GUIManager.showPause");
     EXPECT_NEAR(Camera::main()->size, kRestingCameraSize, 0.01f);
     EXPECT_THAT(play("ui"), AllOf(HasSubstr("ShowJoyTickBuyPanel"), Not(HasSubstr("StartZoomOut"))));
+}
+
+TEST_F(RoundScreen, LookingAroundAMapCutsNoneOfItsChains) {
+    const auto onScreen = [](Vec2 point) {
+        const Vec2 at = Camera::main()->worldToScreen(point) / screen().size();
+        return Vec2(at.x, 1 - at.y);
+    };
+    const auto cutLinks = [] {
+        int cut = 0;
+        for (const Chain* chain : findComponents<Chain>()) {
+            for (int i = 0; i < chain->linksCount(); ++i) cut += !chain->link(i).hingleJoint_1->enabled();
+        }
+        return cut;
+    };
+    // The shaft, the rope bridges, the wrecking yard and the grand finale.
+    for (const int map : {3, 7, 13, 21}) {
+        SCOPED_TRACE(map);
+        enterRound(map);
+        ASSERT_FALSE(findComponents<Chain>().empty());
+        play("tap CameraEffectBeforeGame.StartZoomOut\nuntil tappable CameraEffectBeforeGame.StartZoomIn");
+        int swipes = 0;
+        for (const Chain* chain : findComponents<Chain>()) {
+            for (int i = 0; i < chain->linksCount(); i += 3) {
+                const Vec2 link = onScreen(chain->link(i).obj->position());
+                if (std::max(std::abs(link.x - 0.5f), std::abs(link.y - 0.5f)) > 0.4f) continue;
+                play(fmt::format("drag {} {} {} {} 0.2", link.x - 0.05f, link.y - 0.05f, link.x + 0.05f,
+                                 link.y + 0.05f));
+                ++swipes;
+            }
+        }
+        EXPECT_GT(swipes, 0);
+        play("tap CameraEffectBeforeGame.StartZoomIn\nuntil tappable GUIManager.showPause\nwait 1");
+        EXPECT_EQ(cutLinks(), 0);
+        play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
+    }
+}
+
+TEST_F(RoundScreen, ASeedPlaysTheSameRoundOnEveryScreen) {
+    std::vector<int> scores;
+    std::deque<TemporaryFolder> folders;
+    const AppOptions original = player.options;
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {800, 600}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        player.options.dataFolder = folders.emplace_back().path();
+        player.options.cacheFolder = player.options.dataFolder + "/cache";
+        player.options.width = width;
+        player.options.height = height;
+        restart();
+        enterRound();
+        play("tap PlayerControlManager.NextPose\nuntil tappable PlayerControlManager.NextPose\nwait 0.6");
+        playRound(0.5f);
+        play("until tappable GUIManager.ClickAgain");
+        scores.push_back(ScoreManager::Instance->totalScore);
+    }
+    player.options = original;
+    restart();
+    EXPECT_THAT(scores, testing::Each(scores.front()));
 }
 
 TEST_F(RoundScreen, AnItemWaitsAtAnItemSpotAndIsStockedAndAnnouncedWhenTouched) {

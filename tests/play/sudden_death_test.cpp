@@ -92,7 +92,8 @@ TEST_F(SuddenDeath, NoPayoutIsSeparatedFromItsClaim) {
 }
 
 TEST_F(SuddenDeath, AMapIsWhollyItsOldSelfOrItsNew) {
-    constexpr int kPieces = 200;
+    // As many as a map may hold, so that a write takes long enough to be cut short.
+    const int kPieces = SavedMapFile::limits().pieces;
     SavedMapFile map{.name = "MAP", .scene = "MainCustom"};
     killDuring([&] { player.launch(); },
                [&] {

@@ -244,6 +244,36 @@ TEST_F(Traps, ThePadThatIsTouchedIsTheOneThatBounces) {
     runUntil([&] { return near.inState("ready"); }, 3);
 }
 
+TEST_F(Traps, AGloveOrAPadThatIsStillMovingSpringsAgainForWhatEntersMeanwhile) {
+    // Both high in the air, far from where the figure flies.
+    const Animator& glove = place({"glove", {40, 20}}).get<Animator>();
+    const Animator& pad = place({"pad_spring", {60, 20}}).get<Animator>();
+    launch();
+    const auto moveTo = [](Object& object, Vec2 position) {
+        object.setPosition(position);
+        object.get<Body>().setVelocity({});
+    };
+    const auto expectTwoMoves = [&](Object& mover, const Animator& spring, Vec2 inside, const char* out,
+                                    const char* returning) {
+        moveTo(mover, inside);
+        runUntil([&] { return spring.inState(out); }, 1);
+        moveTo(mover, inside + Vec2(10, 0));
+        runUntil([&] { return spring.inState(returning); }, 1);
+        moveTo(mover, inside);
+        runUntil([&] { return spring.inState("ready"); }, 1);
+        runUntil([&] { return spring.inState(out); }, 1);
+    };
+    {
+        SCOPED_TRACE("a limb in the glove's reach");
+        Object& limb = instantiate(define("limb", "Body: {gravityScale: 0}\nCircleCollider: {radius: 0.3}"));
+        expectTwoMoves(limb, glove, {40, 24}, "punch", "back");
+    }
+    {
+        SCOPED_TRACE("the figure on the pad");
+        expectTwoMoves(PlayerMovement::Instance->object(), pad, {60, 21.3f}, "out", "back");
+    }
+}
+
 TEST_F(Traps, AResetReachesEveryTurretRainAndShower) {
     for (const float x : {13.0f, 15.0f}) {
         for (const char* trap : {"arrow_turret", "arrow_rain", "meteor_shower"}) place({trap, {x, 0}});

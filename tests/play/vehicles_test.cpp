@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 
 #include "engine/graphics/picture.h"
 #include "engine/physics/body.h"
@@ -36,9 +37,20 @@ protected:
 
 class EveryVehicle : public Vehicles, public testing::WithParamInterface<int> {
 protected:
-    static constexpr std::array<const char*, kVehicleCount> kDebris{
-        "trolleyDebris", "chairDebris",   "skateboardDebris",   "bicycleDebris",     "bathtubDebris", "scooterDebris",
-        "kartDebris",    "tractorDebris", "monsterTruckDebris", "steamrollerDebris", "rocketDebris"};
+    /// Its pool in scenes/main/rules.yaml is named for its template: `monsterTruckDebris` for vehicles/monster_truck.
+    static std::string debrisPoolOf(std::string_view vehicleTemplate) {
+        std::string name;
+        bool upper = false;
+        for (const char letter : vehicleTemplate.substr(vehicleTemplate.rfind('/') + 1)) {
+            if (letter == '_') {
+                upper = true;
+            } else {
+                name += upper ? static_cast<char>(std::toupper(letter)) : letter;
+                upper = false;
+            }
+        }
+        return name + "Debris";
+    }
 
     /// A pool hands its copies out and never takes them back under itself.
     static std::vector<std::string> sheddingPools() {
@@ -56,6 +68,7 @@ TEST_P(EveryVehicle, LaunchesEjectsBreaksAndComesToRestInBothPoses) {
     enterRound();
     choose(GetParam());
     std::string lastPose;
+    const std::string debrisPool = debrisPoolOf(vehicle().templateName());
     for (int pose = 0; pose < 2; ++pose) {
         SCOPED_TRACE(vehicle().templateName());
         EXPECT_NE(std::exchange(lastPose, vehicle().templateName()), vehicle().templateName());
@@ -73,7 +86,7 @@ TEST_P(EveryVehicle, LaunchesEjectsBreaksAndComesToRestInBothPoses) {
 
         runUntil([] { return !BadLogic::playing; });
         EXPECT_GT(driven.CountBreakVehicles(), 0);
-        EXPECT_EQ(sheddingPools(), std::vector<std::string>{kDebris[GetParam()]});
+        EXPECT_EQ(sheddingPools(), std::vector<std::string>{debrisPool});
         play("tap GUIManager.ClickAgain\ntap PlayerControlManager.NextPose\nwait 0.7");
     }
 }
@@ -85,7 +98,7 @@ TEST_P(EveryVehicle, ComesToRestWithARiderWhoNeverEjects) {
     play("until tappable GUIManager.ClickAgain");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryVehicle, testing::Range(0, kVehicleCount));
+INSTANTIATE_TEST_SUITE_P(, EveryVehicle, testing::Range(0, listedInContent(kVehicleCensus)));
 
 TEST_F(Vehicles, AResetLeavesNothingOfTheVehicleBehind) {
     enterRound();

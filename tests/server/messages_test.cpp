@@ -23,7 +23,8 @@ Profile largestProfile() {
     for (auto key : {kScore, kDamageScore, kAirScore, kFlipScore, kBoneScore, kTotalScore}) {
         profile.properties[key] = std::numeric_limits<int>::max();
     }
-    for (auto key : {kMap, kSkin}) profile.properties[key] = 11;
+    profile.properties[kMap] = kMostMapVariants - 1;
+    profile.properties[kSkin] = kMostCharacters - 1;
     for (auto key : {kAirTime, kFlips, kBones}) profile.properties[key] = 2.0f;
     for (auto key : {kStatus, kTitle}) profile.properties[key] = repeated("😀", kLongestStatus);
     return profile;
@@ -42,7 +43,8 @@ TEST(Messages, AValueOfTheWrongTypeOrRangeIsRefused) {
         SetProperties{{{"unknown", 1}}},
         SetProperties{{{property::kScore, 1.0f}}},
         SetProperties{{{property::kScore, -1}}},
-        SetProperties{{{property::kSkin, 12}}},
+        SetProperties{{{property::kSkin, kMostCharacters}}},
+        SetProperties{{{property::kMap, kMostMapVariants}}},
         SetProperties{{{property::kReady, 1}}},
         SetProperties{{{property::kAirTime, NAN}}},
         SetProperties{{{property::kStatus, std::string("a\nb")}}},
@@ -95,9 +97,35 @@ TEST(Messages, ASnapshotMustBeWholeAndFinite) {
     EXPECT_FALSE(Snapshot::parse(snapshot.bytes()));
 }
 
-TEST(Names, AreCutBetweenCharactersAndLoseWhatCannotBeShown) {
-    EXPECT_EQ(cleanName("añ中😀z", 4), "añ中😀");
-    EXPECT_EQ(cleanName("a\n\xff\xed\xa0\x80 b\xe4\xb8", 10), "a b");
+TEST(Names, AreCutBetweenCharactersAsAReaderSeesThemAndLoseWhatCannotBeShown) {
+    struct Case {
+        const char* typed;
+        std::size_t longest;
+        const char* clean;
+    };
+    const Case cases[] = {
+        {"añ中😀z", 4, "añ中😀"},
+        {"a\n\xff\xed\xa0\x80 b\xe4\xb8", 10, "a b"},
+        {"abcdefghi👨‍👩‍👧", 10, "abcdefghi👨‍👩‍👧"},  // a family, joined
+        {"abcdefghij👨‍👩‍👧", 10, "abcdefghij"},
+        {"abcdefghi1\u20e3", 10, "abcdefghi1\u20e3"},    // a keycap
+        {"abcdefghi👍🏽", 10, "abcdefghi👍🏽"},  // a skin tone
+        {"กำab", 2, "กำa"},                              // Thai, with its vowel sign
+        {"ae\u0301\u0302x", 2, "ae\u0301\u0302"},        // combining marks
+        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦", 10,
+         "👨‍👩‍👧‍👦"},     // no more bytes than ten simple characters
+        {"\u202eevil\u202c", 10, "evil"},  // a right-to-left override
+        {"ab\u2066c\u2069", 10, "abc"},
+        {"   ", 10, ""},
+        {"\u200b\u200d\u3164\u00a0\u2060", 10, ""},  // invisible, and format characters
+        {"\u0301", 10, ""},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(cleanName(c.typed, c.longest), c.clean);
+        EXPECT_TRUE(isCleanName(c.clean, c.longest));
+    }
 }
 
 }  // namespace

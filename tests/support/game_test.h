@@ -9,11 +9,21 @@
 #include "drive/sight.h"
 #include "drive/test_player.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/world.h"
+#include "game/shared/census.h"
 #include "game/shared/round_state.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
+
+/// How many of a kind the game's content lists, read before any game runs: for the cases of a parameterised test.
+inline int listedInContent(const Census& census) {
+    const Content files{"content"};
+    return countOf(census);
+}
 
 /// The whole game, with its real content, played in this process on a temporary data folder, so that a test can look at
 /// any of its state. It launches with the first command that needs a frame. A logged error fails the test.
@@ -45,6 +55,14 @@ protected:
     void enterRound(int map = 0) {
         play(fmt::format("tap StartManager.clickPlay\ntap ButtonChooseMap.clickChooseMap {}", map));
         play("until tappable PlayerControlManager.NextPose\nwait 0.6");
+    }
+
+    /// Taps the marker of a prop spot in the round's overview, once it has come in.
+    void tapSpot(int spot) {
+        play("wait 2.6");
+        const Object& pin = findByName(fmt::format("objDirectPos{}", spot))->child(0);
+        const Vec2 at = Camera::main()->worldToScreen(pin.transform().apply({0, 0.5f})) / screen().size();
+        play(fmt::format("touch {} {}\nwait 0.5", at.x, 1 - at.y));
     }
 
     /// Holds the launch button for that long, and plays until the round has ended.

@@ -1,5 +1,6 @@
 #include "bench/bare_relay.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,9 +37,10 @@ void BareRelay::Socket::sendTo(const Socket& other, Bytes bytes) const {
     sendto(handle, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&other.address), sizeof address);
 }
 
-BareRelay::BareRelay() : players_(kPlayers), partnerByPort_(kPorts) {
+BareRelay::BareRelay(int matches, std::chrono::microseconds tick)
+    : RelayLoad(matches), tick_(tick), players_(players()), partnerByPort_(kPorts) {
     setsockopt(relay_.handle, SOL_SOCKET, SO_RCVBUF, &kSocketBuffer, sizeof kSocketBuffer);
-    for (int player = 0; player < kPlayers; ++player) {
+    for (int player = 0; player < players(); ++player) {
         partnerByPort_[players_[player].address.sin_port] = &players_[player ^ 1];
     }
     thread_ = std::jthread([this](std::stop_token stop) { forward(stop); });
@@ -48,23 +50,28 @@ void BareRelay::send(int player, Bytes snapshot) {
     players_[player].sendTo(relay_, snapshot);
 }
 
-int BareRelay::receive(int player) {
+void BareRelay::receive(int player, const std::function<void(Bytes)>& each) {
     Datagram datagram;
-    int count = 0;
-    while (recv(players_[player].handle, datagram.data(), datagram.size(), MSG_DONTWAIT) > 0) ++count;
-    return count;
+    for (ssize_t size = 0;
+         (size = recv(players_[player].handle, datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;) {
+        each(Bytes(datagram).first(size));
+    }
 }
 
 void BareRelay::forward(std::stop_token stop) const {
-    const std::stop_callback wake(stop, [this] { relay_.sendTo(relay_, {}); });
+    pthread_setname_np(pthread_self(), "bare-relay");
     Datagram datagram;
     while (!stop.stop_requested()) {
+        const auto tick = std::chrono::steady_clock::now();
         sockaddr_in sender{};
         socklen_t senderSize = sizeof sender;
-        const ssize_t size = recvfrom(relay_.handle, datagram.data(), datagram.size(), 0,
-                                      reinterpret_cast<sockaddr*>(&sender), &senderSize);
-        const Socket* partner = partnerByPort_[sender.sin_port];
-        if (size > 0 && partner) relay_.sendTo(*partner, Bytes(datagram).first(size));
+        for (ssize_t size = 0; (size = recvfrom(relay_.handle, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                                reinterpret_cast<sockaddr*>(&sender), &senderSize)) > 0;) {
+            if (const Socket* partner = partnerByPort_[sender.sin_port]) {
+                relay_.sendTo(*partner, Bytes(datagram).first(size));
+            }
+        }
+        std::this_thread::sleep_until(tick + tick_);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -9,10 +10,11 @@
 
 namespace crumple {
 
-/// The least that a relay can do: read a datagram, and send it to the sender's partner.
+/// The least that a relay can do: once a tick, read each datagram that has arrived, and send it to the sender's
+/// partner, with a system call for each as the server makes.
 class BareRelay final : public RelayLoad {
 public:
-    BareRelay();
+    BareRelay(int matches, std::chrono::microseconds tick);
 
 private:
     struct Socket {
@@ -28,9 +30,10 @@ private:
     };
 
     void send(int player, Bytes snapshot) override;
-    int receive(int player) override;
+    void receive(int player, const std::function<void(Bytes)>& each) override;
     void forward(std::stop_token stop) const;
 
+    const std::chrono::microseconds tick_;
     Socket relay_{INADDR_LOOPBACK};
     std::vector<Socket> players_;
     std::vector<const Socket*> partnerByPort_;

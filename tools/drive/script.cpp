@@ -144,6 +144,7 @@ struct Turn {
     }
 
     void ui() { output << describeScreen(); }
+    void layout() { output << describeLayout(); }
 
     void stats() {
         output << fmt::format("objects {}\nbodies {}\nroutines {}\ntime_scale {}\n", world().objectCount(),
@@ -183,6 +184,7 @@ constexpr Command kCommands[] = {
     {"adverts", &Turn::adverts, Command::kNothing},
     {"pref", &Turn::pref, Command::kNothing},
     {"ui", &Turn::ui},
+    {"layout", &Turn::layout},
     {"stats", &Turn::stats},
     {"shot", &Turn::shot},
     {"monkey", &Turn::monkey},

@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include "engine/base/parse.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/gesture.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/query.h"
 #include "engine/ui/scroll_view.h"
@@ -43,6 +47,28 @@ bool isUncovered(const Widget& widget) {
     const ScrollView* view = parent ? parent->findInParents<ScrollView>() : nullptr;
     const Object* hit = view ? hitTest(placeOnScreen(*view)) : nullptr;
     return hit && hit->isWithin(view->object());
+}
+
+std::string inScreenFractions(const Bounds& box) {
+    const Vec2 screenSize = screen().size();
+    const Vec2 topLeft = Canvas::toScreen({box.min.x, box.max.y}) / screenSize;
+    const Vec2 size = box.size() * Canvas::scale() / screenSize;
+    return fmt::format("{:.4f} {:.4f} {:.4f} {:.4f}", topLeft.x, 1 - topLeft.y, size.x, size.y);
+}
+
+/// Its distinct actions, joined by commas.
+std::string actionsOf(const Widget& widget) {
+    const std::vector<std::string> actions = widget.actions();
+    std::string joined;
+    for (auto action = actions.begin(); action != actions.end(); ++action) {
+        if (std::find(actions.begin(), action, *action) == action) joined += (joined.empty() ? "" : ",") + *action;
+    }
+    return joined;
+}
+
+std::string nameOf(const Object& object) {
+    const Widget* widget = object.find<Widget>();
+    return widget ? actionsOf(*widget) : object.name();
 }
 
 std::vector<std::string> textsOnOneLine() {
@@ -90,6 +116,27 @@ std::string describeScreen() {
         }
     }
     for (const std::string& text : textsOnOneLine()) lines += fmt::format("text {}\n", text);
+    return lines;
+}
+
+std::string describeLayout() {
+    std::string lines;
+    for (const auto& [widget, placed] : placedWidgets()) {
+        lines += fmt::format("tappable {} {}", actionsOf(*widget), inScreenFractions(placed.box));
+        lines += placed.cover ? fmt::format(" covered by {}\n", nameOf(*placed.cover)) : "\n";
+    }
+    for (Object* target : Gestures::tapTargets()) {
+        const Collider* collider = target->find<Collider>();
+        if (!collider || !collider->running()) continue;
+        const Bounds world = collider->bounds();
+        const Vec2 a = Canvas::fromWorld(world.min), b = Canvas::fromWorld(world.max);
+        const std::optional<Placed> placed = placedUnderCanvases({glm::min(a, b), glm::max(a, b)});
+        if (!placed) continue;
+        lines += fmt::format("world {} {}", target->name(), inScreenFractions(placed->box));
+        lines += placed->cover ? fmt::format(" covered by {}\n", nameOf(*placed->cover)) : "\n";
+    }
+    for (const auto& [text, placed] : placedTexts())
+        lines += fmt::format("text {} {}{}\n", text, inScreenFractions(placed.box), placed.clipped ? " clipped" : "");
     return lines;
 }
 

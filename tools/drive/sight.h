@@ -22,4 +22,10 @@ bool showsText(std::string_view part);
 /// "scene NAME", then a "tappable ACTION" or "text TEXT" line for each.
 std::string describeScreen();
 
+/// A "tappable ACTION X Y W H" line for each widget that shows, ending in "covered by NAME" where something lies over
+/// part of it, a "world NAME X Y W H" line, ending the same way, for each thing in the world that a tap is bound to,
+/// and a "text TEXT X Y W H" line for each text, ending in "clipped" where its letters do not fit. The box is in
+/// fractions of the screen from its top left.
+std::string describeLayout();
+
 }  // namespace crumple

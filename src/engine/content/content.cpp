@@ -9,7 +9,7 @@ namespace crumple {
 
 namespace fs = std::filesystem;
 
-Content::Content(std::string folder) : folder_(std::move(folder)) {}
+Content::Content(std::string folder, std::string overlay) : folder_(std::move(folder)), overlay_(std::move(overlay)) {}
 
 Content::~Content() = default;
 
@@ -19,12 +19,18 @@ void Content::provide(const std::string& path, std::string text) {
 }
 
 bool Content::has(const std::string& path) const {
-    return provided_.contains(path) || nodes_.contains(path) || fs::is_regular_file(fs::path(folder_) / path);
+    return provided_.contains(path) || nodes_.contains(path) || fs::is_regular_file(onDisk(path));
+}
+
+std::string Content::onDisk(const std::string& path) const {
+    if (!overlay_.empty() && fs::is_regular_file(fs::path(overlay_) / path))
+        return (fs::path(overlay_) / path).string();
+    return (fs::path(folder_) / path).string();
 }
 
 std::string Content::read(const std::string& path) const {
     if (const auto found = provided_.find(path); found != provided_.end()) return found->second;
-    const std::ifstream file(fs::path(folder_) / path, std::ios::binary);
+    const std::ifstream file(onDisk(path), std::ios::binary);
     if (!file) throw ContentError(path, 1, "the file cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
@@ -38,9 +44,11 @@ std::vector<std::string> Content::list(const std::string& folder, std::string_vi
         names.insert(path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()));
     };
     for (const auto& [path, text] : provided_) consider(path);
-    if (const fs::path top = fs::path(folder_) / folder; fs::is_directory(top)) {
-        for (const auto& entry : fs::recursive_directory_iterator(top)) {
-            consider(entry.path().lexically_relative(folder_).generic_string());
+    for (const std::string& root : {folder_, overlay_}) {
+        if (const fs::path top = fs::path(root) / folder; !root.empty() && fs::is_directory(top)) {
+            for (const auto& entry : fs::recursive_directory_iterator(top)) {
+                consider(entry.path().lexically_relative(root).generic_string());
+            }
         }
     }
     return {names.begin(), names.end()};

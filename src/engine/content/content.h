@@ -14,7 +14,8 @@ namespace crumple {
 /// The content folder. Each file is parsed once, when first asked for. Paths are relative to the folder.
 class Content : public Current<Content> {
 public:
-    explicit Content(std::string folder);
+    /// The files of `overlay`, if one is named, add to the folder's or take the place of those with the same path.
+    explicit Content(std::string folder, std::string overlay = {});
     ~Content();
 
     /// Adds a file, or hides one on disk, for this run only. For fixtures; call it before the file is read.
@@ -41,7 +42,11 @@ public:
     }
 
 private:
+    /// Where the file at `path` is on disk: in the overlay, or else in the folder.
+    std::string onDisk(const std::string& path) const;
+
     std::string folder_;
+    std::string overlay_;
     std::map<std::string, std::string> provided_;
     std::map<std::string, Node> nodes_;
     std::unique_ptr<Scope> constants_;

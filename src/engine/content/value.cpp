@@ -62,6 +62,17 @@ void Value::allowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Value::fail(std::string_view problem) const {
+    // A text made with a parameter that a user of the file gave is that user's to mend.
+    const std::string& written = node_->text;
+    for (std::size_t at = 0; scope_ && isText() && (at = written.find("${", at)) != std::string::npos; at += 2) {
+        const std::size_t end = written.find('}', at);
+        if (end == std::string::npos) break;
+        const Value* given = scope_->findParameter(std::string_view(written).substr(at + 2, end - at - 2));
+        if (given && given->node_->file != node_->file && !given->node_->file.starts_with("constants")) {
+            throw ContentError(given->node_->file, given->node_->line,
+                               fmt::format("{} (made in {}:{})", problem, node_->file, node_->line));
+        }
+    }
     throw ContentError(node_->file, node_->line, problem);
 }
 

@@ -27,6 +27,39 @@ std::optional<Bitmap> copyOf(Surface loaded) {
     return bitmap;
 }
 
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(0, 4)) number = number << 8 | byte;
+    return number;
+}
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffff;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+    }
+    return ~crc;
+}
+
+/// Whether every chunk of a PNG is whole and carries its own checksum, up to the end chunk. The decoder prints its
+/// complaints about a damaged file where the player may see them, so it is given only whole ones.
+bool isWholePng(std::string_view png) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kFraming = 12;  // length, type and checksum
+    if (!png.starts_with(kSignature)) return false;
+    png.remove_prefix(kSignature.size());
+    while (png.size() >= kFraming) {
+        const std::uint32_t length = bigEndian(png);
+        if (length > png.size() - kFraming) return false;
+        const std::string_view typed = png.substr(4, 4 + length);
+        if (crc32(typed) != bigEndian(png.substr(8 + length))) return false;
+        if (typed.starts_with("IEND")) return true;
+        png.remove_prefix(kFraming + length);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::fromSvg(std::string_view svg, int width, int height) {
@@ -35,6 +68,7 @@ std::optional<Bitmap> Bitmap::fromSvg(std::string_view svg, int width, int heigh
 }
 
 std::optional<Bitmap> Bitmap::fromPng(std::string_view png) {
+    if (!isWholePng(png)) return std::nullopt;
     const Stream stream = streamOf(png);
     return stream ? copyOf(Surface(IMG_LoadPNG_RW(stream.get()))) : std::nullopt;
 }

@@ -17,6 +17,7 @@ struct Bitmap {
 
     /// Draws an SVG as large as fits the size.
     static std::optional<Bitmap> fromSvg(std::string_view svg, int width, int height);
+    /// None for a file that is damaged anywhere, which is refused without a word from the decoder.
     static std::optional<Bitmap> fromPng(std::string_view png);
     /// Without alpha.
     std::string toPng() const;

@@ -7,7 +7,7 @@
 namespace crumple {
 
 float Range::draw() const {
-    return least == most ? least : chance().real(least, most);
+    return least == most ? least : cosmeticChance().real(least, most);
 }
 
 Range Codec<Range>::read(const Value& value) {
@@ -97,16 +97,16 @@ void ParticleSystem::update() {
 void ParticleSystem::emit(int count) {
     const Transform& place = object().transform();
     for (int i = 0; i < count; ++i) {
-        const Vec2 within{chance().real(-0.5f, 0.5f), chance().real(-0.5f, 0.5f)};
-        const float heading = place.applyAngle(direction + spread * chance().real(-0.5f, 0.5f));
+        const Vec2 within{cosmeticChance().real(-0.5f, 0.5f), cosmeticChance().real(-0.5f, 0.5f)};
+        const float heading = place.applyAngle(direction + spread * cosmeticChance().real(-0.5f, 0.5f));
         particles.push_back({.position = place.apply(area * within),
                              .velocity = directionOf(heading) * speed.draw(),
-                             .rotation = spin.most == 0 ? 0 : chance().real(0, 360),
+                             .rotation = spin.most == 0 ? 0 : cosmeticChance().real(0, 360),
                              .spin = spin.draw(),
                              .size = size.draw(),
                              .age = 0,
                              .life = life.draw(),
-                             .tint = chance().pick(tints)});
+                             .tint = cosmeticChance().pick(tints)});
     }
 }
 

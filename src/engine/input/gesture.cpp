@@ -103,6 +103,16 @@ void Gestures::update() {
     }
 }
 
+std::vector<Object*> Gestures::tapTargets() {
+    std::vector<Object*> targets;
+    listening().forEach([&](const Gesture& gesture) {
+        Object* target = gesture.target();
+        if (!gesture.lasts() && target && target->active() && std::ranges::count(targets, target) == 0)
+            targets.push_back(target);
+    });
+    return targets;
+}
+
 void Gestures::offer(const Touch& touch) {
     const auto give = [&](Gesture& gesture) {
         const auto down = std::ranges::count_if(gesture.touches_, [](const Touch& held) { return !held.ended; });

@@ -77,6 +77,8 @@ private:
 class Gestures {
 public:
     static void update();
+    /// The active objects that a running tap is bound to: what a finger can tap in the world.
+    static std::vector<Object*> tapTargets();
 
 private:
     static void offer(const Touch& touch);

@@ -84,6 +84,9 @@ Call Codec<Call>::read(const Value& value) {
         const Node argument = value.nodeWithText(*parts.argument);
         call.argument_ = readArgument(Value(argument));
     }
+    if (call.action_ && call.action_->refuse) {
+        if (const std::string problem = call.action_->refuse(call.argument_); !problem.empty()) value.fail(problem);
+    }
 
     if (!parts.target.empty()) {
         const Scope::Named& named = resolveReference(parts.target, value);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/ensure.h"
 #include "engine/scene/schema.h"
@@ -16,6 +17,11 @@ std::map<std::string_view, const ComponentType*>& registry() {
 }
 
 }  // namespace
+
+std::string_view keepName(std::string name) {
+    static std::set<std::string, std::less<>> kept;
+    return *kept.insert(std::move(name)).first;
+}
 
 ComponentType::ComponentType(std::string_view name, const std::type_info& id, Make make, Describe describe)
     : name_(name), id_(id), make_(make), describe_(describe) {

@@ -14,7 +14,12 @@ struct Action {
     std::string_view name;
     Argument (*readArgument)(const Value& value);  ///< Null if it takes none.
     std::function<void(Component&, const Argument&)> run;
+    /// What is wrong with the argument that content passes, if any, or an empty text. Asked when the call is read.
+    std::function<std::string(const Argument&)> refuse;
 };
+
+/// A name made at run time, kept for as long as the program runs, as the names of actions must be.
+std::string_view keepName(std::string name);
 
 /// All that is known about a class of components at run time. `CRUMPLE_COMPONENT` defines one.
 class ComponentType {

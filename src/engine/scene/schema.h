@@ -102,6 +102,29 @@ public:
         description_.actions.push_back(makeAction(name, method));
     }
 
+    /// The same, for an action whose argument content may get wrong: `refuse(argument)` says what is wrong with it.
+    template <class Method, class Refuse>
+    void action(std::string_view name, Method method, Refuse refuse) {
+        action(name, method);
+        description_.actions.back().refuse = std::move(refuse);
+    }
+
+    /// `stem0`, `stem1` and on, up to `most` − 1, each calling `method` with its own number. Content may call only
+    /// those below `count()`, which it decides.
+    void numberedActions(std::string_view stem, int most, void (T::*method)(int), int (*count)()) {
+        for (int number = 0; number < most; ++number) {
+            Action& added = description_.actions.emplace_back(keepName(fmt::format("{}{}", stem, number)), nullptr,
+                                                              [method, number](Component& component, const Argument&) {
+                                                                  (static_cast<T&>(component).*method)(number);
+                                                              });
+            added.refuse = [stem, number, count](const Argument&) {
+                return number < count()
+                           ? std::string()
+                           : fmt::format("there is no {}{}: the last is {}{}", stem, number, stem, count() - 1);
+            };
+        }
+    }
+
     template <class Base>
     void inherit() {
         Schema<Base> schema(description_, sample_, base_);

@@ -21,7 +21,7 @@ void Placement::applyTo(Object& object) const {
     if (rotation) object.setRotation(*rotation);
 }
 
-World::World(std::uint64_t seed) : chance_(seed) {
+World::World(std::uint64_t seed) : chance_(seed), cosmeticChance_(~seed) {
     RunLongValues::resetAll();
     root_.isWorldRoot_ = true;
     root_.active_ = true;
@@ -121,6 +121,8 @@ void World::loadPendingScene() {
     }
     freeDestroyed();
     sceneName_ = name;
+    // A scene starts on a step of its own, so that what it simulates does not hang on how long the last one ran.
+    time_.stepsOwed_ = 0;
     logInfo("scene {}", name);
     insert(std::move(scene), {});
     sceneLoaded();

@@ -33,6 +33,7 @@ public:
 
     GameTime& time() { return time_; }
     Random& chance() { return chance_; }
+    Random& cosmeticChance() { return cosmeticChance_; }
     /// The unseen parent of the top-level objects.
     Object& root() { return root_; }
     /// Brings an object from outside into the world, where it is created if it is active.
@@ -86,6 +87,7 @@ private:
 
     GameTime time_;
     Random chance_;
+    Random cosmeticChance_;
     std::array<Roster<Component>, Component::kPhases> phases_;
     std::map<std::type_index, std::shared_ptr<void>> rosters_;
     Object root_;
@@ -107,8 +109,14 @@ inline World& world() {
 inline GameTime& gameTime() {
     return world().time();
 }
+/// What the rules draw on. The same seed gives the same game, whatever happens on the screen.
 inline Random& chance() {
     return world().chance();
+}
+/// What only the looks and sounds draw on: particles, backdrops, sound variants, shakes. A screen that draws more or
+/// less of them, or a menu that is seen for longer, leaves the rules' draws as they are.
+inline Random& cosmeticChance() {
+    return world().cosmeticChance();
 }
 
 Object& createObject(std::string name, const Placement& placement = {});

@@ -36,12 +36,4 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(decodeUtf8(a), decodeUtf8(b), {}, upper, upper);
 }
 
-std::string printable(std::string_view text, std::size_t mostCharacters) {
-    std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, [](char32_t c) {
-        return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CC;
-    });
-    return encodeUtf8(characters.substr(0, mostCharacters));
-}
-
 }  // namespace crumple

@@ -14,7 +14,4 @@ std::string encodeUtf8(std::u32string_view text);
 /// In any script, and whatever the language.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 
-/// The text without control characters, cut to at most that many characters.
-std::string printable(std::string_view text, std::size_t mostCharacters);
-
 }  // namespace crumple

@@ -22,6 +22,8 @@ public:
     /// What sinks; by default the child named "face". The lip of an Image on it stays where it is.
     Ref<Object> face;
     float sink = 4;
+    /// Whether its face is below where it rests, from a press that it has not yet risen from.
+    bool sunk() const { return depth_ > 0; }
 
 private:
     void onCreated() override;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 
@@ -50,6 +51,7 @@ void InputField::describe(Schema<InputField>& schema) {
     schema.field("limit", &InputField::limit);
     schema.field("label", &InputField::label).required();
     schema.field("placeholder", &InputField::placeholder);
+    schema.field("selection", &InputField::selection);
     schema.field("onChanged", &InputField::onChanged);
     schema.field("onSubmit", &InputField::onSubmit);
     schema.action("setText", &InputField::setText);
@@ -73,25 +75,44 @@ void InputField::onCreated() {
     setText(text_);
 }
 
+void InputField::noticeFocus() {
+    const bool now = focused();
+    if (now != hadFocus_) selected_ = now && !text_.empty();
+    hadFocus_ = now;
+}
+
 void InputField::lateUpdate() {
+    noticeFocus();
     label->markup = false;
     label->text = text_;
     if (placeholder) placeholder->setActive(text_.empty());
     const double blink = std::fmod(gameTime().now(Pace::real) - blinkStart_, kBlinkSeconds);
-    label->caret = focused() && blink < kBlinkSeconds / 2;
+    label->caret = focused() && !selected_ && blink < kBlinkSeconds / 2;
+    if (!selection) return;
+    selection->object().setActive(selected_);
+    if (const std::optional<Bounds> ink = label->inkBox(); ink && selected_) {
+        constexpr float kMargin = 4;
+        selection->size.x = ink->size().x + 2 * kMargin;
+        selection->object().setLocalPosition({ink->centre().x, selection->object().localPosition().y});
+    }
 }
 
 void InputField::onTouchUp(Release how) {
     if (how != Release::lifted) return;
+    if (focused()) selected_ = false;
     widgets().setFocus(this);
     blinkStart_ = gameTime().now(Pace::real);
 }
 
 void InputField::onKeystroke(const Keystroke& stroke) {
+    noticeFocus();
     blinkStart_ = gameTime().now(Pace::real);
     const std::string before = text_;
+    const bool replacing = std::exchange(selected_, false);
     if (!stroke.text.empty()) {
-        setText(text_ + stroke.text);
+        setText((replacing ? "" : text_) + stroke.text);
+    } else if (stroke.key == Key::backspace && replacing) {
+        text_.clear();
     } else if (stroke.key == Key::backspace && !text_.empty()) {
         text_.resize(text_.size() - charactersOf(text_).back().size());
     } else if (stroke.key == Key::enter) {

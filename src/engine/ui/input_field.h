@@ -5,9 +5,11 @@
 
 namespace crumple {
 
+class Rect;
 class Text;
 
-/// One line of text that the player types after tapping it.
+/// One line of text that the player types after tapping it. It takes the focus with its whole text selected, so that
+/// typing replaces it; a second tap puts the caret at its end instead.
 class InputField final : public Widget {
 public:
     static void describe(Schema<InputField>& schema);
@@ -18,6 +20,8 @@ public:
     Ref<Text> label;
     /// Active while there is no text.
     Ref<Object> placeholder;
+    /// Active behind the text while it is selected, and as wide as its letters.
+    Ref<Rect> selection;
 
     /// After each edit by the player.
     Calls onChanged;
@@ -30,8 +34,12 @@ public:
     /// Keeps what could have been typed, and tells nobody.
     void setText(std::string text);
     bool focused() const;
+    bool selected() const { return selected_; }
 
 private:
+    /// Selects the text when the field has just taken the focus, and forgets the selection when it has lost it.
+    void noticeFocus();
+
     void onCreated() override;
     void lateUpdate() override;
 
@@ -42,6 +50,8 @@ private:
 
     std::string text_;
     double blinkStart_ = 0;
+    bool hadFocus_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace crumple

@@ -2,6 +2,9 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -29,9 +32,8 @@ bool isEmpty(const Bounds& box) {
     return box.min.x > box.max.x || box.min.y > box.max.y;
 }
 
-/// What the screen and the clips above it leave of an object's box. With `scrolled`, of the box that it would have
-/// if every scroll view showed it.
-Bounds shownPart(const Object& object, bool scrolled) {
+/// What the clips above an object leave of its box, or of the box that it would have if every scroll view showed it.
+Bounds clippedBox(const Object& object, bool scrolled) {
     const Rect* rect = object.find<Rect>();
     Bounds box = rect ? rect->placedBounds() : Bounds::around(object.position(), {});
     for (const Object* above = object.parent(); above && !isEmpty(box); above = above->parent()) {
@@ -39,7 +41,66 @@ Bounds shownPart(const Object& object, bool scrolled) {
         if (!clip) continue;
         box = scrolled && above->find<ScrollView>() ? clip->placedBounds() : common(box, clip->placedBounds());
     }
-    return common(box, wholeCanvas());
+    return box;
+}
+
+/// What the screen and the clips above it leave of an object's box.
+Bounds shownPart(const Object& object, bool scrolled) {
+    return common(clippedBox(object, scrolled), wholeCanvas());
+}
+
+/// The room that the clips above an object and the screen leave it. Within a scroll view only the clips inside it
+/// count, since the view cuts what scrolls out of it, and may cut it at the screen's edge.
+Bounds roomAbove(const Object& object) {
+    Bounds room{Vec2(-INFINITY), Vec2(INFINITY)};
+    for (const Object* above = object.parent(); above; above = above->parent()) {
+        if (above->find<ScrollView>()) return room;
+        if (const Rect* clip = Clip::on(*above)) room = common(room, clip->placedBounds());
+    }
+    return common(room, wholeCanvas());
+}
+
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+Bounds boxOf(const Object& object) {
+    const Rect* rect = object.find<Rect>();
+    return rect ? rect->placedBounds() : Bounds::around(object.position(), {});
+}
+
+/// A panel that takes the whole screen hides what is below it on purpose.
+bool fillsTheScreen(const Object& object) {
+    return holds(boxOf(object), wholeCanvas());
+}
+
+/// What stops a finger on the points of a grid over the part of the widget that shows; the widget itself if nothing
+/// else does, and null if it is hidden: under a panel over the whole screen, or under others at every point.
+const Object* coverOf(const Widget& widget) {
+    constexpr float kSamples[] = {0.15f, 0.5f, 0.85f};
+    const Object& own = widget.object();
+    const Bounds shown = shownPart(own, /*scrolled=*/false);
+    const Object* cover = &own;
+    bool reached = false;
+    for (const float fx : kSamples) {
+        for (const float fy : kSamples) {
+            const Vec2 point = glm::mix(shown.min, shown.max, Vec2(fx, fy));
+            const Object* hit = hitTest(Canvas::toScreen(point));
+            if (!hit || hit->isWithin(own) || own.isWithin(*hit)) {
+                reached |= hit != nullptr;
+                continue;
+            }
+            const Widget* other = widgetOf(hit);
+            const Object& over = other ? other->object() : *hit;
+            if (own.isWithin(over)) continue;
+            if (fillsTheScreen(*hit) || fillsTheScreen(over)) return nullptr;
+            cover = &over;
+        }
+    }
+    // A button on a card, say, lies wholly on the widget that it belongs with.
+    if (!reached) return nullptr;
+    if (cover != &own && holds(boxOf(own), boxOf(*cover))) return &own;
+    return cover;
 }
 
 template <class Visit>
@@ -94,6 +155,66 @@ std::vector<std::string> visibleTexts() {
         if (!text.empty() && !isEmpty(shownPart(object, /*scrolled=*/false))) texts.push_back(std::move(text));
     });
     return texts;
+}
+
+std::vector<std::pair<Widget*, Placed>> placedWidgets() {
+    std::vector<std::pair<Widget*, Placed>> placed;
+    for (Widget* widget : visibleWidgets()) {
+        const Object& own = widget->object();
+        if (isEmpty(shownPart(own, /*scrolled=*/false))) continue;
+        const Object* cover = coverOf(*widget);
+        if (!cover) continue;
+        placed.push_back(
+            {widget, {.box = clippedBox(own, /*scrolled=*/false), .cover = cover == &own ? nullptr : cover}});
+    }
+    return placed;
+}
+
+std::optional<Placed> placedUnderCanvases(const Bounds& box) {
+    constexpr float kSamples[] = {0.15f, 0.5f, 0.85f};
+    const Bounds shown = common(box, wholeCanvas());
+    if (isEmpty(shown)) return std::nullopt;
+    Placed placed{.box = box};
+    bool reached = false;
+    for (const float fx : kSamples) {
+        for (const float fy : kSamples) {
+            const Object* hit = hitTest(Canvas::toScreen(glm::mix(shown.min, shown.max, Vec2(fx, fy))));
+            reached |= hit == nullptr;
+            if (!hit) continue;
+            const Widget* other = widgetOf(hit);
+            const Object& over = other ? other->object() : *hit;
+            if (fillsTheScreen(*hit) || fillsTheScreen(over)) return std::nullopt;
+            placed.cover = &over;
+        }
+    }
+    return reached ? std::optional(placed) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, Placed>> placedTexts() {
+    std::vector<std::pair<std::string, Placed>> placed;
+    visitUnfaded([&](Object& object, float opacity) {
+        auto* label = object.find<Text>();
+        if (!label || !label->running() || label->color.a * opacity < kLeastNoticed) return;
+        std::string text = encodeUtf8(StyledText(label->text, label->markup).characters);
+        if (text.empty() || isEmpty(shownPart(object, /*scrolled=*/false))) return;
+        std::ranges::replace(text, '\n', ' ');
+        Placed where{.box = clippedBox(object, /*scrolled=*/false)};
+        const std::optional<Bounds> ink = label->inkBox();
+        const Bounds own = ink ? object.get<Rect>().bounds() : Bounds{};
+        if (ink && own.size().x > 0 && own.size().y > 0) {
+            const Bounds placedBox = object.get<Rect>().placedBounds();
+            const auto toCanvas = [&](Vec2 point) {
+                return glm::mix(placedBox.min, placedBox.max, (point - own.min) / own.size());
+            };
+            const Bounds inked{toCanvas(ink->min), toCanvas(ink->max)};
+            constexpr float kSlack = 0.5f;
+            const Bounds room = roomAbove(object);
+            where.clipped = !holds(Bounds{own.min - kSlack, own.max + kSlack}, *ink) ||
+                            !holds(Bounds{room.min - kSlack, room.max + kSlack}, inked);
+        }
+        placed.emplace_back(std::move(text), where);
+    });
+    return placed;
 }
 
 }  // namespace crumple

@@ -29,6 +29,15 @@ const TextLayout& Text::layout() {
     return laidOut;
 }
 
+std::optional<Bounds> Text::inkBox() {
+    const std::optional<Bounds> area = box();
+    if (!area) return std::nullopt;
+    const Vec2 extent = layout().extent;
+    const float slack = area->size().x - extent.x;
+    const Vec2 centre(area->min.x + extent.x / 2 + slack * static_cast<int>(align) / 2, area->centre().y);
+    return Bounds::around(centre, extent);
+}
+
 void Text::drawGraphic(DrawList& list) {
     const Vec2 centre = box().value_or(Bounds{}).centre();
     if (outline > 0)

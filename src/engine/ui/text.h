@@ -14,6 +14,9 @@ public:
 
     /// Laid out when first needed after a change.
     const TextLayout& layout();
+    /// Where its letters go at the size they are drawn, in its object's space, which may be more than its box when they
+    /// do not fit even at the smallest size; null without a Rect.
+    std::optional<Bounds> inkBox();
 
     std::string text;
     float size = 24;

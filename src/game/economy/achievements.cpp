@@ -60,12 +60,23 @@ void AchiementItem::describe(Schema<AchiementItem>& schema) {
     schema.action("DisActiveBtn", &Self::DisActiveBtn);
 }
 
+void AchiementItem::onCreated() {
+    // In a language that is read from right to left, the row is too: the trophy at the right, the reward at the left.
+    if (localization().language() != "Arabic") return;
+    for (Object* part : object().findChild("plate")->children()) {
+        part->setLocalPosition(part->localPosition() * Vec2(-1, 1));
+        if (Text* label = part->find<Text>(); label && label->align != Align::centre)
+            label->align = label->align == Align::left ? Align::right : Align::left;
+    }
+}
+
 void AchiementItem::SetValueAchi(int id, const Achievement& achievement) {
     Id = id;
     Money = achievement.money;
     text_Money->text = formatThousands(Money);
     text_Name->text = tr(achievement.infor1.key);
-    text_infor->text = fmt::format("{} <color=yellow>{:.7g}/{}</color> {}", text_Name->text, achievement.progress(),
+    text_infor->text = fmt::format("{} <color=yellow>{:.7g}/{}</color> {}", text_Name->text,
+                                   std::min(achievement.progress(), static_cast<float>(achievement.totalProgress)),
                                    achievement.totalProgress, tr(achievement.infor2.key));
     showState(achievement.state(id));
 }

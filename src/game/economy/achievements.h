@@ -45,6 +45,7 @@ public:
     void DisActiveBtn();
 
 private:
+    void onCreated() override;
     void showState(Achievement::State state);
 
     Ref<Text> text_infor;

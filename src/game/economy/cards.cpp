@@ -8,6 +8,8 @@
 #include "game/economy/coin_wallet.h"
 #include "game/economy/player_data.h"
 #include "game/round/round_controller.h"
+#include "game/round/vehicle_choice.h"
+#include "game/shared/character.h"
 #include "game/shell/scroll_limits.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
@@ -16,14 +18,13 @@
 namespace crumple {
 namespace {
 
-/// Besides the first character, and going on foot.
-constexpr int kOwnedFromTheStart = 11;
-
 /// Adds the cards that everybody has to a count of what the player owns, once ever.
-void countAsOwned(std::string_view countedKey, Counter<int>& owned) {
+/// Every character and vehicle is open from the start: `added` counts them, besides the first character or going on
+/// foot.
+void countAsOwned(std::string_view countedKey, Counter<int>& owned, int added) {
     if (preferences().getInt(countedKey) != 0) return;
     preferences().setInt(countedKey, 1);
-    owned.add(kOwnedFromTheStart);
+    owned.add(added);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void Card::refreshLockMark() {
 }
 
 bool itemCharacterScripts::_Start() {
-    countAsOwned("_congcharater", DataManager::Instance->Character);
+    countAsOwned("_congcharater", DataManager::Instance->Character, characterCount() - 1);
     return true;
 }
 
@@ -84,7 +85,7 @@ void ItemVehicleScript::SelectVehicle00() {
 }
 
 bool ItemVehicleScript::_Start() {
-    countAsOwned("_congvechicle", DataManager::Instance->Vehicle);
+    countAsOwned("_congvechicle", DataManager::Instance->Vehicle, vehicleCount());
     return true;
 }
 
@@ -127,14 +128,20 @@ void MenuCardPanel::hide() {
 
 void CharacterSelectManager::describe(Schema<CharacterSelectManager>& schema) {
     schema.inherit<MenuCardPanel>();
-    catalogueField(schema, "_Character", &CharacterSelectManager::catalogue);
+    catalogueField(schema, "_Character", &CharacterSelectManager::catalogue).check([](const auto& catalogue) {
+        return catalogue.empty() ? "needs at least one character" : "";
+    });
     schema.action("ShowCharacterSelect", &CharacterSelectManager::ShowCharacterSelect);
     schema.action("HideCharacterSelect", &CharacterSelectManager::HideCharacterSelect);
 }
 
 void VehicleSelectManager::describe(Schema<VehicleSelectManager>& schema) {
     schema.inherit<MenuCardPanel>();
-    catalogueField(schema, "_Vehicle", &VehicleSelectManager::catalogue);
+    // The first card is the one on foot.
+    catalogueField(schema, "_Vehicle", &VehicleSelectManager::catalogue).check([](const auto& catalogue) {
+        return catalogue.empty() ? std::string("needs the card on foot first")
+                                 : oneEach(kVehicleCensus, catalogue.size() - 1);
+    });
     schema.action("ShowVehicleSelect", &VehicleSelectManager::ShowVehicleSelect);
     schema.action("HideVehicleSelect", &VehicleSelectManager::HideVehicleSelect);
 }

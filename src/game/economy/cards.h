@@ -6,6 +6,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/schema.h"
 
 namespace crumple {
 
@@ -80,9 +81,10 @@ public:
     bool isUnlocked(int card) const { return cards_.at(card)->isUnlocked(); }
 
 protected:
-    /// Declares a panel's catalogue, which needs an entry for each card.
+    /// Declares a panel's catalogue, which has an entry for each card.
     template <class Panel, class Owner, class Item>
-    static void catalogueField(Schema<Panel>& schema, std::string_view name, std::vector<Item> Owner::*entries);
+    static FieldRules<std::vector<Item>> catalogueField(Schema<Panel>& schema, std::string_view name,
+                                                        std::vector<Item> Owner::*entries);
     /// Hands each card its entry, through the `SetInfo` of its kind of card.
     template <class CardType, class Item>
     void fill(const std::vector<Item>& entries);
@@ -98,11 +100,17 @@ private:
 };
 
 template <class Panel, class Owner, class Item>
-void CardPanel::catalogueField(Schema<Panel>& schema, std::string_view name, std::vector<Item> Owner::*entries) {
-    schema.field(name, entries);
-    schema.check([entries](const Panel& panel) {
-        return std::ssize(panel.*entries) < panel.content->childCount() ? "has more cards than catalogue entries" : "";
+FieldRules<std::vector<Item>> CardPanel::catalogueField(Schema<Panel>& schema, std::string_view name,
+                                                        std::vector<Item> Owner::*entries) {
+    FieldRules<std::vector<Item>> rules = schema.field(name, entries);
+    schema.check([entries, name](const Panel& panel) {
+        const int cards = panel.content->childCount();
+        return std::ssize(panel.*entries) == cards
+                   ? std::string()
+                   : fmt::format("has {} cards and {} entries in '{}': one for each card", cards,
+                                 (panel.*entries).size(), name);
     });
+    return rules;
 }
 
 template <class CardType, class Item>

@@ -1,44 +1,38 @@
-#include <array>
-
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/round/round_controller.h"
 #include "game/shared/character.h"
 #include "game/shared/numbers.h"
+#include "protocol/match_rules.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
 
-/// What the character cards call: `ChangeCharacter0` to `ChangeCharacter11` start a new round as that character.
+/// What the character cards call: `ChangeCharacter0` and on, one for each character, start a new round as that one.
 class CharacterManager final : public Component {
 public:
     static void describe(Schema<CharacterManager>& schema) {
-        static constexpr std::array<const char*, kCharacterCount> kActions{
-            "ChangeCharacter0", "ChangeCharacter1", "ChangeCharacter2",  "ChangeCharacter3",
-            "ChangeCharacter4", "ChangeCharacter5", "ChangeCharacter6",  "ChangeCharacter7",
-            "ChangeCharacter8", "ChangeCharacter9", "ChangeCharacter10", "ChangeCharacter11"};
-        [&]<int... character>(std::integer_sequence<int, character...>) {
-            (schema.action(kActions[character], &CharacterManager::change<character>), ...);
-        }
-        (std::make_integer_sequence<int, kCharacterCount>{});
+        schema.numberedActions("ChangeCharacter", kMostCharacters, &CharacterManager::change, characterCount);
     }
 
 private:
-    template <int character>
-    void change() {
+    void change(int character) {
         preferences().setInt(kCharacterKey, character);
         preferences().flush();
         PlayerControlManager::Instance->click_Reset();
     }
 };
 
-/// Shows a character's head under its child named "head": at first the selected character's.
+/// Shows a character's head under its child named "head": at first the selected character's. The heads are `sprS`, or
+/// else the pictures of the characters' catalogue.
 class CharracterManager final : public Component {
 public:
     static void describe(Schema<CharracterManager>& schema) {
         schema.field("headTemplate", &CharracterManager::headTemplate).required();
-        schema.field("sprS", &CharracterManager::sprS).atLeast(1);
+        schema.field("sprS", &CharracterManager::sprS).check([](const std::vector<Picture>& heads) {
+            return heads.empty() ? "" : oneEach(kCharacterCensus, heads.size());
+        });
         schema.action("createCharractor", &CharracterManager::createCharractor);
         schema.check([](const CharracterManager& self) {
             return self.object().findChild("head") ? "" : "needs a child named head";
@@ -52,6 +46,11 @@ public:
     }
 
 private:
+    void onCreated() override {
+        if (!sprS.empty()) return;
+        for (const Value& character : listed(kCharacterCensus))
+            sprS.push_back(character.require("sprite").as<Picture>());
+    }
     void start() override { createCharractor(selectedCharacter()); }
 
     Template headTemplate;

@@ -1,6 +1,7 @@
 #include "game/economy/daily_gift.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -97,6 +98,12 @@ Routine DailyReward::CheckTime() {
 
 void DailyReward::updateTime() {
     const TimeManager& clock = *TimeManager::sharedInstance;
+    // A claim dated by one answer from a clock that ran wild would keep the gift away for good: it counts from now.
+    const std::string& claimed = preferences().getString(kClaimTimeKey);
+    if (!claimed.empty() && clock.now().isMoreThanADayBefore(preferences().getInt(kClaimDateKey), claimed)) {
+        logWarning("the gift's claim time lies ahead of the server's clock, and counts from now");
+        preferences().setString(kClaimTimeKey, kTimeUnknown);
+    }
     if (preferences().getString(kClaimTimeKey) == kTimeUnknown) {
         preferences().setString(kClaimTimeKey, clock.getCurrentTimeNow());
         preferences().setInt(kClaimDateKey, clock.getCurrentDateNow());

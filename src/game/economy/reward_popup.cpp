@@ -95,8 +95,8 @@ Routine RewardUIController::CRPlayRewardAnim() {
 Routine RewardUIController::shakeBox() {
     const double start = gameTime().now(Pace::real);
     while (realSecondsSince(start) < kShakeSeconds) {
-        const float width = 1 + chance().real(-kShakeAmount, kShakeAmount);
-        const float height = 1 + chance().real(-kShakeAmount, kShakeAmount);
+        const float width = 1 + cosmeticChance().real(-kShakeAmount, kShakeAmount);
+        const float height = 1 + cosmeticChance().real(-kShakeAmount, kShakeAmount);
         animatedGiftBox->setLocalScale(Vec2(width, height));
         co_await realSeconds(kShakeStep);
     }

@@ -45,7 +45,7 @@ void DrawController::Pan_Updated() {
 
 void DrawController::AddShapeVertex(Vec2 position) {
     CustomItems::Instance->ReActiveDraw();
-    if (CurrentShapeToDraw) return;
+    if (CurrentShapeToDraw || !CustomItems::Instance->mayAddPiece()) return;
     CurrentShapeToDraw = objectPool().spawn(RectanglePrefab).get<DrawShape>();
     while (!CurrentShapeToDraw->ShapeFinished()) CurrentShapeToDraw->AddVertex(position);
 }

@@ -1,8 +1,12 @@
 #include "game/editor/editor_panels.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/widgets.h"
 #include "game/editor/map_saver.h"
+#include "game/round/round_gui.h"
+#include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
 
 namespace crumple {
@@ -18,6 +22,7 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.field("PanelPlay", &CustomizeGUI::PanelPlay).required().check(opensAndCloses);
     schema.field("PanelEdit", &CustomizeGUI::PanelEdit).required().check(opensAndCloses);
     schema.field("PanelButtons", &CustomizeGUI::PanelButtons).required().check(opensAndCloses);
+    schema.field("PanelLeave", &CustomizeGUI::PanelLeave).required().check(opensAndCloses);
     schema.field("_managerSave", &CustomizeGUI::_managerSave).required();
     schema.field("roundHud", &CustomizeGUI::roundHud).required();
     schema.action("ShowPanelBtns", &CustomizeGUI::ShowPanelBtns);
@@ -26,7 +31,12 @@ void CustomizeGUI::describe(Schema<CustomizeGUI>& schema) {
     schema.action("ShowPlayPanel", &CustomizeGUI::ShowPlayPanel);
     schema.action("HidePlayPanel", &CustomizeGUI::HidePlayPanel);
     schema.action("ShowEditPanel", &CustomizeGUI::ShowEditPanel);
+    schema.action("HideEditPanel", &CustomizeGUI::HideEditPanel);
     schema.action("PlayCustomizeMap", &CustomizeGUI::PlayCustomizeMap);
+    schema.action("ClickMenu", &CustomizeGUI::ClickMenu);
+    schema.action("saveAndLeave", &CustomizeGUI::saveAndLeave);
+    schema.action("leaveUnsaved", &CustomizeGUI::leaveUnsaved);
+    schema.action("stayInEditor", &CustomizeGUI::stayInEditor);
     schema.action("PlaySound", &CustomizeGUI::PlaySound);
 }
 
@@ -41,13 +51,18 @@ void CustomizeGUI::showRound() {
 }
 
 void CustomizeGUI::resumeEditing() {
-    for (const auto& panel : {PanelPlay, PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(true);
+    for (const auto& panel : {PanelPlay, PanelEdit, PanelItem, PanelButtons, PanelLeave})
+        panel->object().setActive(true);
     PanelEdit->setTrigger("Off");
     ShowAllPanelCustomize();
 }
 
 void CustomizeGUI::start() {
     if (!Instance) Instance = this;
+}
+
+void CustomizeGUI::update() {
+    if (naming && input().backPressed()) HideEditPanel();
 }
 
 void CustomizeGUI::ShowItemPanel() {
@@ -82,11 +97,47 @@ void CustomizeGUI::ShowEditPanel() {
     PanelEdit->setTrigger("On");
     PanelItem->setTrigger("Off");
     _managerSave->askName();
+    naming = true;
+}
+
+void CustomizeGUI::HideEditPanel() {
+    naming = false;
+    widgets().setFocus(nullptr);
+    PlaySoundReshow();
+    resumeEditing();
 }
 
 void CustomizeGUI::PlayCustomizeMap() {
+    naming = false;
     for (const auto& panel : {PanelEdit, PanelItem, PanelButtons}) panel->object().setActive(false);
     _managerSave->startRoutine(_managerSave->SaveGame());
+}
+
+void CustomizeGUI::ClickMenu() {
+    // A map in play was saved as the round began, and its pieces have been thrown about since.
+    if (BadLogic::isPlayCustomize || !_managerSave->hasUnsavedChanges()) return GUIManager::Instance->ClickToMenu();
+    playClick();
+    HidePanelBtns();
+    PanelItem->setTrigger("Off");
+    PanelLeave->setTrigger("On");
+}
+
+void CustomizeGUI::saveAndLeave() {
+    playClick();
+    for (const auto& panel : {PanelLeave, PanelItem, PanelButtons}) panel->object().setActive(false);
+    _managerSave->SetNameLv();
+    _managerSave->startRoutine(_managerSave->saveAndLeave());
+}
+
+void CustomizeGUI::leaveUnsaved() {
+    PanelLeave->setTrigger("Off");
+    GUIManager::Instance->ClickToMenu();
+}
+
+void CustomizeGUI::stayInEditor() {
+    PanelLeave->setTrigger("Off");
+    ShowAllPanelCustomize();
+    PlaySoundReshow();
 }
 
 void CustomizeGUI::PlaySound() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void start() override;
+    void update() override;
 
     void ShowItemPanel();
     void ShowPanelBtns();
@@ -29,7 +30,14 @@ private:
     void ShowPlayPanel();
     void HidePlayPanel();
     void ShowEditPanel();
+    /// Puts the naming away, and the map back to be edited.
+    void HideEditPanel();
     void PlayCustomizeMap();
+    /// Home, once any changes that are not saved have been saved or given up, as the player chooses.
+    void ClickMenu();
+    void saveAndLeave();
+    void leaveUnsaved();
+    void stayInEditor();
     void PlaySound();
     void PlaySoundReshow();
 
@@ -37,8 +45,10 @@ private:
     Ref<Animator> PanelPlay;
     Ref<Animator> PanelEdit;
     Ref<Animator> PanelButtons;
+    Ref<Animator> PanelLeave;  ///< Asks whether to save the changes before leaving.
     Ref<CustomizeManager> _managerSave;
     Ref<Object> roundHud;  ///< The round's pause button and score, which mean nothing while the map is edited.
+    bool naming = false;
 };
 
 }  // namespace crumple

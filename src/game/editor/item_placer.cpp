@@ -12,39 +12,92 @@
 #include "game/editor/piece_handles.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
+#include "game/shell/toast.h"
+#include "services/localization/localization.h"
+#include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
 namespace {
 
 /// Between a new piece and whatever it is put beside.
 constexpr float kPlacingGap = 0.5f;
+/// Between the places that are tried.
+constexpr float kPlacingStep = 0.5f;
 /// Around a piece's grab box, for the handles that it shows at once.
 constexpr float kHandleRoom = 1.9f;
 
-/// Whether nothing but the piece itself is within the circle around its grab box there.
-bool isClear(const RotateScaleControl& piece, Vec2 middle, float reach) {
-    return std::ranges::all_of(physics().overlapCircle(middle, reach), [&](const Collider* collider) {
-        return collider->object().findInParents<RotateScaleControl>() == &piece;
-    });
+/// Whether nothing but the piece itself is near a box of that size there, or else no other piece, when the map may be
+/// there. A long box is covered by a row of circles, so that what lies beside its middle does not count.
+bool isClear(const RotateScaleControl& piece, Vec2 middle, Vec2 size, bool mapMayBeThere) {
+    const int longAxis = size.x >= size.y ? 0 : 1;
+    const int circles = static_cast<int>(std::ceil(size[longAxis] / std::max(size[1 - longAxis], kPlacingGap)));
+    Vec2 part = size;
+    part[longAxis] /= static_cast<float>(circles);
+    for (int i = 0; i < circles; ++i) {
+        Vec2 centre = middle;
+        centre[longAxis] += (static_cast<float>(i) + 0.5f) * part[longAxis] - size[longAxis] / 2;
+        for (const Collider* collider : physics().overlapCircle(centre, glm::length(part) / 2 + kPlacingGap)) {
+            const RotateScaleControl* owner = collider->object().findInParents<RotateScaleControl>();
+            if (owner != &piece && (!mapMayBeThere || owner)) return false;
+        }
+    }
+    return true;
 }
 
-/// The place in `area`, nearest its middle, where the piece and its handles would touch nothing.
-Vec2 freePlace(const RotateScaleControl& piece, const Bounds& area) {
-    const Bounds box = piece.object().get<BoxCollider>().bounds();
-    const Vec2 fromMiddle = box.centre() - piece.object().position();
-    const Vec2 step = box.size() + kPlacingGap;
-    const float reach = glm::length(box.size()) / 2 + kPlacingGap;
-    const Vec2 room = box.size() / 2.0f + kHandleRoom;
-    std::vector<Vec2> places;
-    for (float y = area.min.y + room.y; y <= area.max.y - room.y; y += step.y) {
-        for (float x = area.min.x + room.x; x <= area.max.x - room.x; x += step.x) places.emplace_back(x, y);
-    }
-    std::ranges::sort(places, {}, [&](Vec2 place) { return distance(place, area.centre()); });
-    const auto free = std::ranges::find_if(places, [&](Vec2 place) { return isClear(piece, place, reach); });
-    return free == places.end() ? piece.object().position() : *free - fromMiddle;
-}
+struct Try {
+    bool allHandlesIn;
+    bool mapMayBeThere;
+    bool launchMayBeThere;
+};
+/// From the best place to the least good, but never on another piece. Only a piece larger than the area may cover the
+/// launch.
+constexpr Try kTries[] = {{true, false, false}, {false, false, false}, {false, true, false}, {false, true, true}};
 
 }  // namespace
+
+std::optional<Vec2> CustomItems::freePlace(const RotateScaleControl& piece, const Bounds& area) const {
+    const Bounds box = piece.object().get<BoxCollider>().bounds();
+    const Vec2 half = box.size() / 2.0f;
+    std::vector<Bounds> kept;
+    for (std::size_t corner = 0; corner + 1 < keptClear.size(); corner += 2) {
+        kept.push_back({keptClear[corner] - half, keptClear[corner + 1] + half});
+    }
+    // Best with all its handles in the area, which show at once, and touching nothing. Failing that, its lower and left
+    // handles may be out of it, but never the delete handle at its top right, which would sit under a button. A large
+    // piece may then lie over the ledge, and one larger than the area stands across its middle, wherever no other
+    // piece is.
+    const bool largerThanArea = glm::any(glm::greaterThan(box.size() + kHandleRoom, area.size()));
+    // With its handles, it takes more than half the area's height or width, and may find no room beside the launch.
+    const bool large = glm::any(glm::greaterThan(box.size() + 2 * kHandleRoom, area.size() / 2.0f));
+    for (const Try& attempt : kTries) {
+        if ((attempt.mapMayBeThere && !large) || (attempt.launchMayBeThere && !largerThanArea)) break;
+        Vec2 lowest = area.min + half + (attempt.allHandlesIn ? kHandleRoom : 0),
+             highest = area.max - half - kHandleRoom;
+        for (const int axis : {0, 1}) {
+            if (lowest[axis] > highest[axis]) lowest[axis] = highest[axis] = area.centre()[axis];
+        }
+        std::vector<Vec2> places;
+        for (float y = lowest.y; y <= highest.y; y += kPlacingStep) {
+            for (float x = lowest.x; x <= highest.x; x += kPlacingStep) {
+                const Vec2 place(x, y);
+                if (attempt.launchMayBeThere ||
+                    std::ranges::none_of(kept, [&](const Bounds& clear) { return clear.contains(place); }))
+                    places.push_back(place);
+            }
+        }
+        std::ranges::sort(places, {}, [&](Vec2 place) { return distance(place, area.centre()); });
+        const auto free = std::ranges::find_if(
+            places, [&](Vec2 place) { return isClear(piece, place, box.size(), attempt.mapMayBeThere); });
+        if (free != places.end()) return *free - (box.centre() - piece.object().position());
+    }
+    return std::nullopt;
+}
+
+bool CustomItems::mayAddPiece() const {
+    if (std::ssize(findComponents<SavedObject>()) < SavedMapFile::limits().pieces) return true;
+    Toast::show(tr("MapIsFull"));
+    return false;
+}
 
 CRUMPLE_COMPONENT(CustomItems);
 
@@ -55,6 +108,8 @@ void CustomItems::describe(Schema<CustomItems>& schema) {
     schema.field("_panObject", &CustomItems::_panObject).required();
     schema.field("followCamera", &CustomItems::followCamera).required();
     schema.field("coveredByPanels", &CustomItems::coveredByPanels);
+    schema.field("coveredAtTop", &CustomItems::coveredAtTop);
+    schema.field("keptClear", &CustomItems::keptClear);
     schema.action("CreateCustom", &CustomItems::CreateCustom);
     schema.action("ReActiveDraw", &CustomItems::ReActiveDraw);
     schema.action("DisActiveDraw", &CustomItems::DisActiveDraw);
@@ -63,13 +118,24 @@ void CustomItems::describe(Schema<CustomItems>& schema) {
 void CustomItems::CreateCustom(int num) {
     if (num < 0 || num >= std::ssize(_list)) return;
     playClick();
+    if (!mayAddPiece()) return;
     const Bounds view = followCamera->object().get<Camera>().view();
     const Bounds uncovered{view.min + view.size() * Vec2(0, coveredByPanels.y),
-                           view.max - view.size() * Vec2(coveredByPanels.x, 0)};
+                           view.max - view.size() * Vec2(coveredByPanels.x, coveredAtTop)};
     Object& piece = objectPool().spawn(_list[num], {.position = uncovered.centre()});
     auto& handles = piece.get<RotateScaleControl>();
-    piece.setPosition(freePlace(handles, uncovered));
-    handles.Tap_Updated_Panel();
+    if (const auto place = freePlace(handles, uncovered)) {
+        piece.setPosition(*place);
+        handles.Tap_Updated_Panel();
+    } else {
+        objectPool().despawn(piece);
+        Toast::show(tr("NoRoomInView"));
+    }
+}
+
+void CustomItems::ReActiveDraw() {
+    enableTools(false);
+    _physic->setEnabled(true);
 }
 
 void CustomItems::ResetPlugin() {

@@ -1,5 +1,6 @@
 #include "game/editor/map_saver.h"
 
+#include "engine/base/names.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
@@ -14,6 +15,7 @@
 #include "game/shell/backdrop.h"
 #include "game/shell/toast.h"
 #include "services/localization/localization.h"
+#include "services/scene_save/saved_map_file.h"
 #include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
@@ -37,11 +39,19 @@ void CustomizeManager::askName() {
 }
 
 void CustomizeManager::SetNameLv() {
-    const std::string name = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
-    if (name.find_first_not_of(' ') != std::string::npos) selected->setSaveName(name);
+    const std::string typed = CustomizeInputField ? CustomizeInputField->text() : "DEMO";
+    const std::string wanted = cleanName(typed, SavedMapFile::kLongestName);
+    if (wanted.empty()) return;
+    selected->setSaveName(wanted);
+    // Another map of that name keeps it, and the player hears what this one is called instead.
+    if (selected->saveName() != wanted) Toast::show(tr("NameTaken") + '\n' + selected->saveName());
 }
 
-Routine CustomizeManager::SaveGame() {
+bool CustomizeManager::hasUnsavedChanges() const {
+    return selected->hasUnsavedChanges();
+}
+
+Routine CustomizeManager::saveThen(AfterSaving next) {
     for (RotateScaleControl* piece : findComponents<RotateScaleControl>()) piece->showHandles(false);
     std::vector<Ref<Object>> hidden;
     for (const Ref<Object>& object : hiddenFromPicture) {
@@ -56,7 +66,7 @@ Routine CustomizeManager::SaveGame() {
         if (object) object->setActive(true);
     }
     if (saved) {
-        beginPlay();
+        next == AfterSaving::play ? beginPlay() : GUIManager::Instance->ClickToMenu();
     } else {
         Toast::show(tr("MapNotSaved"));
         CustomizeGUI::Instance->resumeEditing();

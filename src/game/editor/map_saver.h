@@ -18,12 +18,18 @@ public:
     void askName();
     void SetNameLv();
     /// If the map cannot be saved, the player is told and goes on editing.
-    Routine SaveGame();
+    Routine SaveGame() { return saveThen(AfterSaving::play); }
+    /// The same, but home rather than into a round.
+    Routine saveAndLeave() { return saveThen(AfterSaving::leave); }
+    bool hasUnsavedChanges() const;
     /// Puts every piece back as it was saved.
     void LoadGG();
 
 private:
+    enum class AfterSaving { play, leave };
+
     void start() override;
+    Routine saveThen(AfterSaving next);
     void beginPlay();
 
     Ref<InputField> CustomizeInputField;

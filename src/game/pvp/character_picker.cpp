@@ -1,5 +1,6 @@
 #include "game/pvp/character_picker.h"
 
+#include "engine/content/content.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text.h"
@@ -10,9 +11,28 @@
 namespace crumple {
 namespace {
 
-constexpr std::array<std::string_view, kCharacterCount> kNames{
-    "STICK MAN",  "STICK ZOMBIE",  "STICK POOL", "STICK HULK", "STICK WINGS",  "STICK DOCTOR",
-    "STICK WOLF", "STICK CAPTAIN", "STICK IRON", "STICK ANT",  "STICK VISION", "STICK CHEF"};
+/// The lobby's catalogue, whose names the cards pick by.
+constexpr Census kLobbyCatalogue{"characters", "scenes/lobby/characters.yaml", "CharacterSelectManagerPVP",
+                                 "_Character"};
+
+struct LobbyNames {
+    explicit LobbyNames(const std::string&) {
+        for (const Value& entry : listed(kLobbyCatalogue)) names.push_back(entry.require("name").text());
+    }
+    std::vector<std::string> names;
+};
+
+const std::vector<std::string>& characterNames() {
+    return content().asset<LobbyNames>(std::string(kLobbyCatalogue.file)).names;
+}
+
+std::string unknownName(const Argument& name) {
+    const auto& names = characterNames();
+    return std::ranges::count(names, std::get<std::string>(name)) > 0
+               ? ""
+               : fmt::format("'{}' is the name of none of the characters of {}", std::get<std::string>(name),
+                             kLobbyCatalogue.file);
+}
 
 }  // namespace
 
@@ -43,15 +63,16 @@ void itemCharacterSriptsPVP::update() {
 
 void CharacterSelectManagerPVP::describe(Schema<CharacterSelectManagerPVP>& schema) {
     schema.inherit<CardPanel>();
-    catalogueField(schema, "_Character", &CharacterSelectManagerPVP::_Character);
+    catalogueField(schema, "_Character", &CharacterSelectManagerPVP::_Character).check(oneForEach<kCharacterCensus>());
 }
 
 void CharacterManagerPVP::describe(Schema<CharacterManagerPVP>& schema) {
-    schema.action("ChangeCharacter", &CharacterManagerPVP::ChangeCharacter);
+    schema.action("ChangeCharacter", &CharacterManagerPVP::ChangeCharacter, unknownName);
 }
 
 int CharacterManagerPVP::_GetIndex(std::string_view name) {
-    return indexWithin(kNames, static_cast<int>(std::ranges::find(kNames, name) - kNames.begin()));
+    const auto& names = characterNames();
+    return indexWithin(names, static_cast<int>(std::ranges::find(names, name) - names.begin()));
 }
 
 void CharacterManagerPVP::ChangeCharacter(std::string name) {

@@ -9,6 +9,7 @@
 #include "game/pvp/match_state.h"
 #include "game/shell/notice.h"
 #include "game/shell/sound_bank.h"
+#include "protocol/names.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
 
@@ -58,11 +59,16 @@ void LobbyMainPanel::describe(Schema<LobbyMainPanel>& schema) {
     schema.action("OnStartGameButtonClicked", &Self::OnStartGameButtonClicked);
 }
 
+void LobbyMainPanel::returnAfter(DisconnectCause cause) {
+    lostOnTheWay = cause;
+    world().loadScene(kLobbyScene);
+}
+
 void LobbyMainPanel::OnLoginButtonClicked() {
     if (std::exchange(isClickLogin, true)) return;
     playClick();
     LoginLoadingImg->setActive(true);
-    const std::string& typed = PlayerNameInput->text();
+    const std::string typed = cleanName(PlayerNameInput->text(), kLongestNickname);
     multiplayer().setNickname(typed.empty() ? fmt::format("Guest{}", chance().integer(1000, 9999)) : typed);
     multiplayer().connect();
     startRoutine(ShowRefeshBtn());
@@ -72,7 +78,7 @@ void LobbyMainPanel::OnCreateRoomButtonClicked() {
     if (std::exchange(isClickCreateRoom, true)) return;
     playClick();
     CreateLoadingImg->setActive(true);
-    const std::string& typed = RoomNameInputField->text();
+    const std::string typed = cleanName(RoomNameInputField->text(), kLongestRoomName);
     multiplayer().createRoom(typed.empty() ? multiplayer().localPlayer().nickname + "'S ROOM" : typed, kPlayersInMatch);
 }
 
@@ -101,6 +107,10 @@ void LobbyMainPanel::onCreated() {
     RoomNameInputField->limit = kLongestTypedRoomName;
     show(service.isConnected() ? SelectionPanel : LoginPanel);
     showOwnName();
+    if (const std::optional<DisconnectCause> lost = lostOnTheWay) {
+        lostOnTheWay = std::nullopt;
+        tellWhy(*lost);
+    }
 
     const auto backToSelection = [this](auto...) {
         stopWaiting();
@@ -148,8 +158,14 @@ void LobbyMainPanel::onDisconnected(DisconnectCause cause) {
     UpdateRoomListView();
     clearRoom();
     show(LoginPanel);
-    if (cause != DisconnectCause::requested)
-        showNotice(*Notifi, cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
+    tellWhy(cause);
+}
+
+void LobbyMainPanel::tellWhy(DisconnectCause cause) {
+    if (cause == DisconnectCause::requested) return;
+    // Whatever the toast still shows has stopped being true.
+    playSound(&FXSound::LockMap, 0);
+    notify(cause == DisconnectCause::wrongVersion ? "OtherVersion" : "No Internet Connection");
 }
 
 void LobbyMainPanel::UpdateCachedRoomList(const std::vector<RoomInfo>& rooms) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "engine/base/run_long.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "protocol/messages.h"
@@ -19,6 +21,8 @@ struct Player;
 class LobbyMainPanel final : public Component {
 public:
     static void describe(Schema<LobbyMainPanel>& schema);
+    /// Goes back to the lobby from another scene of the online mode, which says why the connection ended.
+    static void returnAfter(DisconnectCause cause);
 
     void OnLoginButtonClicked();
     void OnCreateRoomButtonClicked();
@@ -46,6 +50,10 @@ private:
     /// Whatever was asked of the server has been answered, one way or the other.
     void stopWaiting();
     void onDisconnected(DisconnectCause cause);
+    void tellWhy(DisconnectCause cause);
+
+    /// A connection that another scene has lost, for the lobby to tell of when it comes.
+    static inline RunLong<std::optional<DisconnectCause>> lostOnTheWay;
 
     void UpdateCachedRoomList(const std::vector<RoomInfo>& rooms);
     void UpdateRoomListView();

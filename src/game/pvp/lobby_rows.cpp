@@ -8,6 +8,7 @@
 #include "game/pvp/lobby.h"
 #include "game/pvp/match_state.h"
 #include "game/shell/sound_bank.h"
+#include "protocol/names.h"
 #include "services/localization/localization.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/preferences/preferences.h"
@@ -102,7 +103,8 @@ void PlayerNameInputPVP::start() {
 }
 
 void PlayerNameInputPVP::SetPlayerName() {
-    const std::string& name = object().get<InputField>().text();
+    // What is kept is what the others are shown.
+    const std::string name = cleanName(object().get<InputField>().text(), kLongestNickname);
     if (name.empty()) return;
     multiplayer().setNickname(name);
     preferences().setString(kNicknameKey, name);

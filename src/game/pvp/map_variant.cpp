@@ -20,7 +20,9 @@ std::optional<int> publishedChoice(const NetworkView& view) {
 CRUMPLE_COMPONENT(MangerMapPVP);
 
 void MangerMapPVP::describe(Schema<MangerMapPVP>& schema) {
-    schema.field("Maps", &MangerMapPVP::Maps).atLeast(1);
+    schema.field("Maps", &MangerMapPVP::Maps).atLeast(1).check([](const auto& maps) {
+        return std::ssize(maps) > kMostMapVariants ? fmt::format("may have at most {} entries", kMostMapVariants) : "";
+    });
 }
 
 Routine MangerMapPVP::showChoice() {

@@ -7,6 +7,7 @@
 #include "game/pvp/match_tally.h"
 #include "game/shared/character.h"
 #include "game/shared/file_setup.h"
+#include "game/shared/numbers.h"
 #include "game/shared/round_state.h"
 #include "services/multiplayer/multiplayer.h"
 #include "services/multiplayer/network_view.h"
@@ -23,7 +24,7 @@ void CollisionControlPVP::score(int points) {
 }
 
 void PlayerAvatarLobby::describe(Schema<PlayerAvatarLobby>& schema) {
-    schema.field("sprites", &PlayerAvatarLobby::sprites).atLeast(kCharacterCount);
+    schema.field("sprites", &PlayerAvatarLobby::sprites).check(oneForEach<kCharacterCensus>());
 }
 
 void PlayerAvatarLobby::start() {
@@ -39,12 +40,14 @@ void PlayerAvatarLobby::start() {
 
 void PlayerAvatarLobby::OnPlayerChangeSprite() {
     const Player* player = PV->owner();
-    const auto character = player ? player->get<int>(property::kSkin) : std::nullopt;
-    if (!character) return;
+    const auto published = player ? player->get<int>(property::kSkin) : std::nullopt;
+    if (!published) return;
+    // The other game may have characters that this one has not, which show as the first.
+    const int character = indexWithin(sprites, *published);
     const BodyPart* part = object().find<BodyPart>();
     Sprite& spr = object().get<Sprite>();
-    spr.image = sprites[*character];
-    spr.color = PV->object().get<FileSetup>().bodyColor(*character, part && part->HidenBody);
+    spr.image = sprites[character];
+    spr.color = PV->object().get<FileSetup>().bodyColor(character, part && part->HidenBody);
 }
 
 }  // namespace crumple

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/pvp/match_gui.h"
 #include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_stake.h"
 #include "game/pvp/match_state.h"
 #include "game/pvp/match_title.h"
 #include "game/shared/round_state.h"
@@ -86,6 +87,7 @@ void PlayerControlManagerPVP::OnClickReTargetAll() {
 }
 
 void PlayerControlManagerPVP::BackToLobby() {
+    _showWinLose->settleOnLeaving();
     multiplayer().disconnect();
 }
 
@@ -97,6 +99,7 @@ void PlayerControlManagerPVP::onCreated() {
 }
 
 void PlayerControlManagerPVP::start() {
+    if (multiplayer().players().size() == kPlayersInMatch) MatchStake::open();
     watchRoom();
     createNewPlayer(POSE.front());
     createMap();

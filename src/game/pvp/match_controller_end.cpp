@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
+#include "game/pvp/lobby.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_stake.h"
 #include "game/pvp/match_state.h"
 #include "game/pvp/match_title.h"
 #include "services/multiplayer/multiplayer.h"
@@ -21,11 +23,16 @@ void PlayerControlManagerPVP::watchRoom() {
     });
     // The result table has heard of it first, and has stored the new count.
     room.playerLeft.connect(*this, [this](const Player&) {
+        // Whoever stays may leave for nothing.
+        MatchStake::close();
         endChecked_ = false;
         checkEnd();
     });
     room.leftRoom.connect(*this, [] { multiplayer().disconnect(); });
-    room.disconnected.connect(*this, [](DisconnectCause) { world().loadScene(kLobbyScene); });
+    room.disconnected.connect(*this, [this](DisconnectCause cause) {
+        _showWinLose->settleOnLeaving();
+        LobbyMainPanel::returnAfter(cause);
+    });
 }
 
 void PlayerControlManagerPVP::checkEnd() {

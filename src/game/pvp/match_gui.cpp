@@ -9,6 +9,7 @@
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_stake.h"
 #include "game/pvp/match_state.h"
 #include "game/pvp/match_title.h"
 #include "game/shared/round_state.h"
@@ -134,7 +135,7 @@ void GUIManagerPVP::onDestroyed() {
 
 void GUIManagerPVP::onBackground(bool away) {
     if (!away) return;
-    CoinManager::add(-(CoinManager::coin / 2));
+    CoinManager::add(-MatchStake::departureCost(CoinManager::coin));
     UpdateTextCoin();
 }
 
@@ -146,6 +147,7 @@ Routine GUIManagerPVP::showTitle() {
 
 void GUIManagerPVP::leaveTo(const char* scene) {
     playClick();
+    _showWinLos->settleOnLeaving();
     // With a scene on its way, the controller never hears of the disconnection, which would lead to the lobby.
     multiplayer().disconnect();
     world().loadScene(scene);

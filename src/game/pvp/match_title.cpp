@@ -4,7 +4,10 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/text.h"
 #include "game/economy/coin_wallet.h"
+#include "game/pvp/match_controller.h"
 #include "game/pvp/match_gui.h"
+#include "game/pvp/match_ragdoll.h"
+#include "game/pvp/match_stake.h"
 #include "game/pvp/match_state.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
@@ -42,7 +45,16 @@ const Ending& storedEnding() {
 
 int coinsForOutcome(int outcome, int balance, int totalScore, bool opponentStayed) {
     if (outcome == PelminConfig::kWin) return opponentStayed ? balance : balance / 2;
-    return outcome == PelminConfig::kLose ? -(balance / 2) : totalScore / kPointsPerCoinOfBrokenMatch;
+    return outcome == PelminConfig::kLose ? -MatchStake::departureCost(balance)
+                                          : totalScore / kPointsPerCoinOfBrokenMatch;
+}
+
+int PlayerShowWinLose::settle() {
+    const int before = CoinManager::coin;
+    CoinManager::add(
+        coinsForOutcome(storedEnding().code, before, preferences().getInt(matchKey::kTotalScore), hasOpponent()));
+    MatchStake::close();
+    return CoinManager::coin - before;
 }
 
 CRUMPLE_COMPONENT(PlayerShowWinLose);
@@ -63,16 +75,23 @@ void PlayerShowWinLose::StartFlipTitlePanel() {
     _thisAnimator->setTrigger("On");
 }
 
+void PlayerShowWinLose::settleOnLeaving() {
+    if (std::exchange(settled_, true)) return;
+    const Ref<PlayerMovementPVP>& own = PlayerControlManagerPVP::Instance->playerMovement;
+    if (own && own->hasResult()) {
+        settle();
+    } else {
+        MatchStake::chargeDeparture();
+    }
+}
+
 Routine PlayerShowWinLose::AStartChangeTitle() {
     if (std::exchange(settled_, true)) co_return;
     const Ending& ending = storedEnding();
     PelminConfig::WHO_WIN = ending.code;
     title->text = tr(ending.titleKey);
     playSound(ending.sound);
-
-    const int before = CoinManager::coin;
-    CoinManager::add(coinsForOutcome(ending.code, before, preferences().getInt(matchKey::kTotalScore), hasOpponent()));
-    const int stake = std::abs(CoinManager::coin - before);
+    const int stake = std::abs(settle());
 
     co_await realSeconds(kSecondsPerStep);
     title->text = fmt::format("!!! {} {} {} !!!", tr(ending.stakeKey), formatThousands(stake), tr("COINS"));

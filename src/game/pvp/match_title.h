@@ -18,10 +18,15 @@ public:
 
     void setColor(Color color);
     void StartFlipTitlePanel();
+    /// The player leaves before the title has settled the stake: by the result if there is one, or else as a
+    /// departure.
+    void settleOnLeaving();
 
 private:
     /// An event of the flip.
     Routine AStartChangeTitle();
+    /// Pays the stored outcome, and gives what it brought: a loss is negative.
+    int settle();
 
     Ref<Animator> _thisAnimator;
     Ref<Animator> _thisAnimatorBounce;

@@ -34,7 +34,7 @@ CRUMPLE_COMPONENT(Costume);
 
 void CollisionControl::describe(Schema<CollisionControl>& schema) {
     schema.inherit<BodyPart>();
-    schema.field("sprites", &CollisionControl::sprites).atLeast(kCharacterCount);
+    schema.field("sprites", &CollisionControl::sprites).check(oneForEach<kCharacterCensus>());
 }
 
 void CollisionControl::_TakeDame() {
@@ -80,7 +80,7 @@ void CollisionControl::announceBreak() {
 }
 
 void Costume::describe(Schema<Costume>& schema) {
-    schema.field("sprites", &Costume::sprites).atLeast(kCharacterCount);
+    schema.field("sprites", &Costume::sprites).check(oneForEach<kCharacterCensus>());
 }
 
 void Costume::start() {

@@ -22,7 +22,7 @@ void PlayerControlManager::describe(Schema<PlayerControlManager>& schema) {
     using Self = PlayerControlManager;
     schema.field("isCustomize", &Self::isCustomize);
     schema.field("POSE", &Self::POSE).atLeast(1);
-    schema.field("VEHICLES", &Self::VEHICLES).atLeast(kVehicleCount);
+    schema.field("VEHICLES", &Self::VEHICLES).atLeast(1);
     schema.field("transPlay", &Self::transPlay).required();
     schema.field("StartAnimator", &Self::StartAnimator).required().check(hasTriggers({"mainon", "mainoff"}));
     schema.field("StartLoading", &Self::StartLoading).required().check(hasTriggers({"On"}));

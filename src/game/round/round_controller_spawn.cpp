@@ -34,6 +34,7 @@ void PlayerControlManager::LoadGameShowPanel() {
     gameTime().setScaleAndStep(1);
     offDirection();
     showMenus();
+    ScoreManager::Instance->loadBestScore();
 }
 
 void PlayerControlManager::showMenus() {

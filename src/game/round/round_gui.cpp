@@ -46,7 +46,12 @@ void GUIManager::describe(Schema<GUIManager>& schema) {
     schema.field("_loadmainscript", &GUIManager::_loadmainscript).required();
     schema.field("Booster", &GUIManager::Booster).required().check(hasTriggers({"BoosterOn", "BoosterOff"}));
     schema.field("MoreBlack", &GUIManager::MoreBlack).required().check(hasTriggers({"On", "Off", "Finish"}));
-    schema.field("decorations", &GUIManager::decorations).atLeast(kLanguages.size());
+    schema.field("decorations", &GUIManager::decorations).check([](const auto& decorations) {
+        return decorations.size() == languages().size()
+                   ? std::string()
+                   : fmt::format("needs one entry for each of the {} languages of languages.yaml, not {}",
+                                 languages().size(), decorations.size());
+    });
     schema.action("UpdateTextCoin", &GUIManager::UpdateTextCoin);
 
     schema.field("vehicleSelect", &GUIManager::vehicleSelect).required();
@@ -229,7 +234,7 @@ Routine GUIManager::showMissionSoon() {
 
 Routine GUIManager::showDecorations() {
     co_await realSeconds(kSecondsBeforeDecorations);
-    const auto language = std::ranges::find(kLanguages, localization().language()) - kLanguages.begin();
+    const auto language = std::ranges::find(languages(), localization().language()) - languages().begin();
     for (const auto& decoration : decorations[language]) decoration->setActive(true);
 }
 

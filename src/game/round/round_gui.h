@@ -104,7 +104,7 @@ private:
     Ref<loadmaincheck> _loadmainscript;  ///< On the start menu.
     Ref<Animator> Booster;
     Ref<Animator> MoreBlack;                            ///< The scene's curtain.
-    std::vector<std::vector<Ref<Object>>> decorations;  ///< For each of `kLanguages`, what shows in it alone.
+    std::vector<std::vector<Ref<Object>>> decorations;  ///< For each of `languages()`, what shows in it alone.
 
     Ref<VehicleSelectManager> vehicleSelect;
     Ref<CharacterSelectManager> characterSelect;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/economy/coin_wallet.h"
 #include "game/round/end_panel.h"
@@ -14,6 +15,7 @@
 #include "services/adverts/adverts.h"
 #include "services/localization/localization.h"
 #include "services/preferences/preferences.h"
+#include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
 namespace {
@@ -119,8 +121,19 @@ void ScoreManager::ShowGetItem() {
 void ScoreManager::start() {
     Instance = this;
     LikeAnimator->setActive(false);
-    if (MapManager::Instance->placedChosenMap()) bestScore = preferences().getInt(bestScoreKey(BadLogic::nameMap));
+    loadBestScore();
+}
+
+void ScoreManager::loadBestScore() {
+    if (const auto key = bestScoreKeyInPlay()) bestScore = preferences().getInt(*key);
     txtBestScore->text = formatThousands(bestScore);
+}
+
+std::optional<std::string> ScoreManager::bestScoreKeyInPlay() const {
+    if (MapManager::Instance->placedChosenMap()) return bestScoreKey(BadLogic::nameMap);
+    const auto* store = findComponent<SceneSaveStore>();
+    if (!BadLogic::isPlayCustomize || !store || store->identity().empty()) return std::nullopt;
+    return bestScoreKey(store->identity());
 }
 
 void ScoreManager::tallyLine(const SCORE& line, float count, std::string_view unit, std::string_view lifetimeKey) {
@@ -140,8 +153,9 @@ void ScoreManager::payCoins() {
 void ScoreManager::SaveNewBestScore() {
     txtBestScore->text = formatThousands(bestScore);
     isnewbestscore = true;
-    if (!MapManager::Instance->placedChosenMap()) return;
-    preferences().setInt(bestScoreKey(BadLogic::nameMap), bestScore);
+    const auto key = bestScoreKeyInPlay();
+    if (!key) return;
+    preferences().setInt(*key, bestScore);
     preferences().flush();
 }
 

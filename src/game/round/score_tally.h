@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <string>
 
 #include "game/shared/score_line.h"
@@ -25,12 +28,16 @@ public:
 
     /// The preference that holds a built-in map's best score.
     static std::string bestScoreKey(int map) { return std::to_string(map) + "BESTSCORE"; }
+    /// And the one of a saved map, which no built-in map's key can be.
+    static std::string bestScoreKey(std::string_view savedMap) { return fmt::format("Custom {} BESTSCORE", savedMap); }
 
     /// Adds damage points.
     void SetScore(int score);
     bool checkScore() const { return curScore > 0; }
     void SetScoreALL(float timeAir, float timeBone, float timeFlip, float timeVehicle);
     void _resetScore();
+    /// Shows the best score of the map in play: the editor's map has one only once it is saved.
+    void loadBestScore();
     /// Forgets the last round: its score, and that it set a record.
     void beginRound();
 
@@ -50,6 +57,8 @@ private:
     void tallyLine(const SCORE& line, float count, std::string_view unit, std::string_view lifetimeKey);
     void payCoins();
     void SaveNewBestScore();
+    /// Of the map in play, if it keeps one: a bonus map and an unsaved map do not.
+    std::optional<std::string> bestScoreKeyInPlay() const;
     void setScore();
     Routine showItemSoon();
 

@@ -1,15 +1,26 @@
 #include "game/round/vehicle_choice.h"
 
+#include "engine/content/check.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "game/hazards/fixed_pool.h"
 #include "game/round/round_controller.h"
+#include "game/shared/census.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
 namespace {
 
 constexpr std::string_view kVehicleKey = "isVehicleNo";
+/// More than a panel of cards would ever hold.
+constexpr int kMostVehicles = 64;
+
+const ContentCheck kCheck([](Findings& findings) {
+    findings.attempt([] {
+        if (vehicleCount() > kMostVehicles)
+            listed(kVehicleCensus)[kMostVehicles].fail(fmt::format("there may be at most {} vehicles", kMostVehicles));
+    });
+});
 
 }  // namespace
 
@@ -17,23 +28,17 @@ CRUMPLE_COMPONENT(VehiclesManager);
 CRUMPLE_COMPONENT(VehiclesObjectPoolManager);
 CRUMPLE_COMPONENT(VehicleButtonIcon);
 
+int vehicleCount() {
+    return countOf(kVehicleCensus);
+}
+
 int selectedVehicle() {
     const int stored = preferences().getInt(kVehicleKey);
-    return stored >= 0 && stored < kVehicleCount ? stored : 0;
+    return stored >= 0 && stored < vehicleCount() ? stored : 0;
 }
 
 void VehiclesManager::describe(Schema<VehiclesManager>& schema) {
-    schema.action("ChangeVehicle0", &VehiclesManager::change<0>);
-    schema.action("ChangeVehicle1", &VehiclesManager::change<1>);
-    schema.action("ChangeVehicle2", &VehiclesManager::change<2>);
-    schema.action("ChangeVehicle3", &VehiclesManager::change<3>);
-    schema.action("ChangeVehicle4", &VehiclesManager::change<4>);
-    schema.action("ChangeVehicle5", &VehiclesManager::change<5>);
-    schema.action("ChangeVehicle6", &VehiclesManager::change<6>);
-    schema.action("ChangeVehicle7", &VehiclesManager::change<7>);
-    schema.action("ChangeVehicle8", &VehiclesManager::change<8>);
-    schema.action("ChangeVehicle9", &VehiclesManager::change<9>);
-    schema.action("ChangeVehicle10", &VehiclesManager::change<10>);
+    schema.numberedActions("ChangeVehicle", kMostVehicles, &VehiclesManager::change, vehicleCount);
 }
 
 void VehiclesManager::changeVehicle(int vehicle) {
@@ -47,7 +52,7 @@ void VehiclesManager::onCreated() {
 }
 
 void VehicleButtonIcon::describe(Schema<VehicleButtonIcon>& schema) {
-    schema.field("vehicles", &VehicleButtonIcon::vehicles).atLeast(kVehicleCount);
+    schema.field("vehicles", &VehicleButtonIcon::vehicles).check(oneForEach<kVehicleCensus>());
     schema.check([](const VehicleButtonIcon& self) { return self.object().find<Image>() ? "" : "needs an Image"; });
 }
 
@@ -67,7 +72,7 @@ void VehicleButtonIcon::update() {
 }
 
 void VehiclesObjectPoolManager::describe(Schema<VehiclesObjectPoolManager>& schema) {
-    schema.field("_vehicles", &VehiclesObjectPoolManager::_vehicles).atLeast(kVehicleCount);
+    schema.field("_vehicles", &VehiclesObjectPoolManager::_vehicles).check(oneForEach<kVehicleCensus>());
 }
 
 void VehiclesObjectPoolManager::ChoosePosition(Vec2 pos) {

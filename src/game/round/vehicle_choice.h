@@ -12,12 +12,12 @@ namespace crumple {
 class CreateObjectPooling;
 class Image;
 
-constexpr int kVehicleCount = 11;
-
+/// How many vehicles the content has.
+int vehicleCount();
 /// The stored choice. One that is no vehicle reads as the first.
 int selectedVehicle();
 
-/// What the vehicle cards call: `ChangeVehicle0` to `ChangeVehicle10` start a new round on that vehicle.
+/// What the vehicle cards call: `ChangeVehicle0` and on, one for each vehicle, start a new round on that vehicle.
 class VehiclesManager final : public Component {
 public:
     static void describe(Schema<VehiclesManager>& schema);
@@ -26,11 +26,7 @@ public:
 
 private:
     void onCreated() override;
-
-    template <int vehicle>
-    void change() {
-        changeVehicle(vehicle);
-    }
+    void change(int vehicle) { changeVehicle(vehicle); }
 };
 
 /// The vehicle button's picture, on the same object: the card of the vehicle that the next round rides, or the button's

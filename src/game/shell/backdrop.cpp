@@ -19,7 +19,7 @@ void Backgroundrand::ShowBG() {
 
 void Backgroundrand::onCreated() {
     if (!Instance) Instance = this;
-    isBG = chance().integer(0, static_cast<int>(listBG.size()) - 1);
+    isBG = cosmeticChance().integer(0, static_cast<int>(listBG.size()) - 1);
     listBG[isBG]->setActive(!isCustomize || BadLogic::isPlayCustomize);
 }
 

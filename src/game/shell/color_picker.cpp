@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "game/shared/numbers.h"
 #include "game/shared/player_color.h"
 #include "game/shell/home_screen.h"
@@ -13,7 +14,8 @@ namespace crumple {
 namespace {
 
 constexpr float kAnimTime = 0.25f;
-constexpr float kStripHeight = 16;
+/// The strip of shades is as tall as any other control, in canvas units.
+constexpr float kStripHeight = 64;
 constexpr float kSecondsBeforeBackdropGoes = 0.1f;
 
 /// The first row that matches counts; 0 matches anything.
@@ -39,6 +41,10 @@ Color pixelAt(const Bitmap& image, const GuiBox& box, Vec2 point) {
 
 std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(roundToInt(clamp01(channel) * 255));
+}
+
+float stripPixels() {
+    return kStripHeight * Canvas::scale();
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ void ColorPicker::onGui() {
     if (sizeFull == 0) return;
     animate();
     const GuiBox square{startPos.x, startPos.y, sizeCurr, sizeCurr};
-    const GuiBox strip{square.left, square.top + sizeCurr, sizeCurr, kStripHeight * sizeCurr / sizeFull};
+    const GuiBox strip{square.left, square.top + sizeCurr, sizeCurr, stripPixels() * sizeCurr / sizeFull};
     // The caption and the swatch keep their proportion to the closed picker, whose size follows the screen's.
     const float unit = sizeHidden / 2;
     label({square.left + sizeCurr + 2 * unit, square.top - unit / 4, 14 * unit, 1.5f * unit}, tr(Title.key),
@@ -90,7 +96,7 @@ void ColorPicker::EnableCamera() {
         return (row.aspect == 0 || row.aspect == aspect) &&
                (row.screenWidth == 0 || row.screenWidth == screen().size().x);
     });
-    const float fit = std::min(1.0f, (screen().size().y - 2 * startPos.y - kStripHeight) / row.full);
+    const float fit = std::min(1.0f, (screen().size().y - 2 * startPos.y - stripPixels()) / row.full);
     isshow = 1;
     sizeFull = row.full * fit;
     sizeCurr = sizeHidden = row.hidden * fit;
@@ -102,6 +108,8 @@ void ColorPicker::animate() {
     const float progress = dt / kAnimTime;
     sizeCurr = blend(sizeHidden, sizeFull, clamp01(opening ? progress : 1 - progress));
     if (progress > 1) mState = opening ? ESTATE::Showed : ESTATE::Hidden;
+    // While it is open, as while any other panel of the home screen is, the back key does not ask to quit.
+    if (mState == ESTATE::Hidden) HomeScripts::isClickBackKey = false;
     dt += gameTime().realDelta();
 }
 
@@ -113,6 +121,7 @@ void ColorPicker::react(const GuiBox& square, const GuiBox& strip) {
         if (colors.pixels.empty())
             std::tie(colors, alphas) = std::pair(colorSpace.rasterise(), alphaGradient.rasterise());
         mState = ESTATE::Showing;
+        HomeScripts::isClickBackKey = true;
         dt = 0;
         BlackArea->setActive(true);
         _homeScript->ShowBlackAnimation();

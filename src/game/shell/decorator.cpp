@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::array kKeys{kShapeChoice, kBackgroundChoice, kPlatformChoice, kMusicChoice};
 constexpr std::array<int, kMusicStyles> kPreviewClips{0, 4, 6};
-constexpr std::array<std::string_view, 11> kMarkerOrder{"English",    "Arabic",  "Chinese",  "French",
-                                                        "German",     "Italian", "Japanese", "Korean",
-                                                        "Portuguese", "Russian", "Spanish"};
 
 std::array<int, 3> storedLook() {
     return {preferences().getInt(kShapeChoice), preferences().getInt(kBackgroundChoice),
@@ -105,11 +102,21 @@ void DecorateOption::ACheckMusic() {
 }
 
 void LangugueControl::describe(Schema<LangugueControl>& schema) {
-    schema.field("_list", &LangugueControl::_list).required();
+    // Each marker is named after its language.
+    schema.field("_list", &LangugueControl::_list).required().check([](const auto& markers) -> std::string {
+        for (const auto& marker : markers) {
+            if (!unknownLanguage(marker->name()).empty())
+                return fmt::format("has a marker on '{}', which is none of languages.yaml", marker->name());
+        }
+        return markers.size() == languages().size()
+                   ? ""
+                   : fmt::format("needs a marker for each of the {} languages of languages.yaml, not {}",
+                                 languages().size(), markers.size());
+    });
 }
 
 void LangugueControl::ChangeLanguage() {
-    for (std::size_t i = 0; i < _list.size(); ++i) _list[i]->setActive(kMarkerOrder[i] == localization().language());
+    for (const auto& marker : _list) marker->setActive(marker->name() == localization().language());
 }
 
 void DecorateManager::describe(Schema<DecorateManager>& schema) {

@@ -63,7 +63,7 @@ public:
 private:
     void start() override { ChangeLanguage(); }
 
-    std::array<Ref<Object>, 11> _list;
+    std::vector<Ref<Object>> _list;  ///< A marker for each language, named after it.
 };
 
 /// Opens and closes the decorator. Closing it after a change of look or language reloads the home screen.

@@ -32,7 +32,7 @@ public:
 
 private:
     void start() override {
-        Object& vehicle = *chance().pick(VehicleObj);
+        Object& vehicle = *cosmeticChance().pick(VehicleObj);
         vehicle.setActive(true);
         vehicle.get<VehiclesMovement>()._MoveVehicles(1);
     }
@@ -90,7 +90,7 @@ private:
         const Vec2 home = camera->position();
         for (float elapsed = 0; elapsed < duration; elapsed += gameTime().delta()) {
             const float damping = 1 - clamp01(4 * elapsed / duration - 3);
-            camera->setPosition(Vec2{chance().real(-1, 1), chance().real(-1, 1)} * magnitude * damping);
+            camera->setPosition(Vec2{cosmeticChance().real(-1, 1), cosmeticChance().real(-1, 1)} * magnitude * damping);
             co_await nextFrame();
         }
         camera->setPosition(home);

@@ -112,7 +112,6 @@ void StartManager::clickPlay() {
     _optionControl->OptionHide();
     home->leaveMenu();
     showMaps();
-    if (DataManager::Instance->Magnet > 0) DataManager::Instance->RemoveMagnet(1);
 }
 
 void StartManager::clickbackMap() {

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/coin_wallet.h"
 #include "game/economy/player_data.h"
+#include "game/shared/census.h"
 #include "game/shared/round_state.h"
 #include "game/shell/home_start.h"
 #include "game/shell/sound_bank.h"
@@ -14,10 +15,26 @@
 namespace crumple {
 namespace {
 
-constexpr int kMapCount = 22;
 constexpr Color kAffordable = Color::fromBytes(0, 198, 37);
 constexpr Color kAffordableWithCoupon = Color::fromBytes(0, 255, 0);
 constexpr Color kTooDear = Color::fromBytes(255, 242, 0);
+
+/// What is wrong with the order of the cards, which is that of the maps.
+std::string cardsOutOfOrder(const Object& cards) {
+    const std::vector<Value> maps = listed(kMapCensus);
+    if (cards.childCount() != std::ssize(maps)) {
+        return fmt::format("has {} map cards, and {} lists {} maps: one card for each", cards.childCount(),
+                           kMapCensus.file, maps.size());
+    }
+    for (int i = 0; i < cards.childCount(); ++i) {
+        const std::string map = cards.child(i).get<ButtonChooseMap>().map();
+        if (map != maps[i].text()) {
+            return fmt::format("card {} is for '{}', and map {} of {} is '{}': the cards go in the order of the maps",
+                               i, map, i, kMapCensus.file, maps[i].text());
+        }
+    }
+    return "";
+}
 
 Color priceColor(int price) {
     if (CoinManager::CheckBuy(price)) return kAffordable;
@@ -25,6 +42,14 @@ Color priceColor(int price) {
 }
 
 }  // namespace
+
+MapKey Codec<MapKey>::read(const Value& value) {
+    const MapKey key{value.text()};
+    const std::vector<Value> maps = listed(kMapCensus);
+    if (std::ranges::none_of(maps, [&](const Value& map) { return map.text() == key.map(); }))
+        value.fail(fmt::format("no map is '{}': add it to MapManager.Maps in {}", key.map(), kMapCensus.file));
+    return key;
+}
 
 CRUMPLE_COMPONENT(ButtonChooseMap);
 CRUMPLE_COMPONENT(SelectMapManager);
@@ -46,10 +71,10 @@ void ButtonChooseMap::SetImageMap(const Picture& picture) {
 void ButtonChooseMap::_Start() {
     unlocked = true;
     panelBlock->setActive(false);
-    preferences().setInt(key + "unlocked", 1);
+    preferences().setInt(key.name + "unlocked", 1);
     if (preferences().getInt("_congmap") == 0) {
         preferences().setInt("_congmap", 1);
-        DataManager::Instance->AddMaps(kMapCount - DataManager::Instance->Maps);
+        DataManager::Instance->AddMaps(countOf(kMapCensus) - DataManager::Instance->Maps);
     }
     txtPrice->text = formatThousands(price);
     txtPrice->color = priceColor(price);
@@ -68,12 +93,10 @@ void ButtonChooseMap::clickUnlock() {
 
 void SelectMapManager::describe(Schema<SelectMapManager>& schema) {
     schema.field("btnMaps", &SelectMapManager::btnMaps).required();
-    schema.field("imgMaps", &SelectMapManager::imgMaps).atLeast(kMapCount);
-    schema.field("prices", &SelectMapManager::prices).atLeast(kMapCount);
+    schema.field("imgMaps", &SelectMapManager::imgMaps).check(oneForEach<kMapCensus>());
+    schema.field("prices", &SelectMapManager::prices).check(oneForEach<kMapCensus>());
     schema.field("txtCoin", &SelectMapManager::txtCoin).required();
-    schema.check([](const SelectMapManager& panel) {
-        return panel.btnMaps->childCount() == kMapCount ? "" : "there must be a card for each map";
-    });
+    schema.check([](const SelectMapManager& panel) { return cardsOutOfOrder(*panel.btnMaps); });
 }
 
 void SelectMapManager::NowCheckingBack() {

@@ -9,6 +9,18 @@ class Animator;
 class Image;
 class Text;
 
+/// The name of one of the maps that scenes/main/maps.yaml lists: `staircase` for maps/staircase.
+struct MapKey {
+    std::string name;
+    /// The map's template.
+    std::string map() const { return "maps/" + name; }
+};
+
+template <>
+struct Codec<MapKey> {
+    static MapKey read(const Value& value);
+};
+
 /// One map's card. Every map is open; its price only colours the card.
 class ButtonChooseMap final : public Component {
 public:
@@ -16,6 +28,8 @@ public:
 
     void SetImageMap(const Picture& picture);
     void _Start();
+    /// The template of the map that the card chooses.
+    std::string map() const { return key.map(); }
 
     int price = 0;
     int indexMap = 0;
@@ -24,7 +38,7 @@ private:
     void clickChooseMap();
     void clickUnlock();
 
-    std::string key;
+    MapKey key;
     Ref<Object> panelBlock;
     Ref<Text> txtPrice;
     Ref<Image> imgMap;

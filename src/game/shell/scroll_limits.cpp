@@ -1,6 +1,7 @@
 #include "game/shell/scroll_limits.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "game/shell/aspect_table.h"
@@ -14,6 +15,8 @@ constexpr struct ListRow {
                    {2.0f, 210, 1400},  {1.67f, 250, 1360}, {1.5f, 270, 1360},
                    {1.43f, 260, 1360}, {1.33f, 260, 1360}, {}};
 
+/// The width of the cards that the limits below were measured on. Wider cards scroll further, by the difference.
+constexpr float kMeasuredCardsWidth = 3125;
 constexpr float kMapListHeight = 585;
 constexpr float kMapListY = -30;
 constexpr struct MapRow {
@@ -49,9 +52,14 @@ void ScrollViewScript::describe(Schema<ScrollViewScript>& schema) {
     schema.field("rectContent", &ScrollViewScript::rectContent).required();
     schema.field("min", &ScrollViewScript::min);
     schema.field("max", &ScrollViewScript::max);
+    schema.field("fit", &ScrollViewScript::fit);
+    schema.check([](const ScrollViewScript& self) {
+        return self.fit && !self.object().find<Rect>() ? "needs a Rect to fit the list to" : "";
+    });
 }
 
 void ScrollViewScript::lateUpdate() {
+    if (fit) max = std::max(min, rectContent->size.y - object().get<Rect>().size.y - min);
     confine(rectContent->object(), 1, min, max);
 }
 
@@ -63,6 +71,11 @@ void ScrollViewItem::onCreated() {
 void ScrollViewMap::describe(Schema<ScrollViewMap>& schema) {
     schema.field("rectContent", &ScrollViewMap::rectContent).required();
     schema.field("FixedScaleMaps", &ScrollViewMap::FixedScaleMaps).required();
+    schema.check([](const ScrollViewMap& self) {
+        return self.FixedScaleMaps->findInChildren<Grid>(Search::everything)
+                   ? ""
+                   : "needs the grid of cards under FixedScaleMaps";
+    });
 }
 
 void ScrollViewMap::onCreated() {
@@ -70,9 +83,17 @@ void ScrollViewMap::onCreated() {
     object().get<Rect>().size = {row.width, kMapListHeight};
     object().setLocalPosition({row.x, kMapListY});
     FixedScaleMaps->setLocalScale(row.scale);
-    minX = row.minX;
     maxX = row.maxX;
+    minX = std::min(maxX, row.minX - (cardsWidth() - kMeasuredCardsWidth) * row.scale);
+    rectContent->size.x += std::max(0.0f, row.minX - minX);
     rectContent->object().setLocalPosition({maxX, row.y});
+}
+
+float ScrollViewMap::cardsWidth() const {
+    Grid* cards = FixedScaleMaps->findInChildren<Grid>(Search::everything);
+    ensure(cards, "the map list has no grid of cards");
+    cards->arrange();
+    return cards->object().get<Rect>().size.x;
 }
 
 void ScrollViewMap::lateUpdate() {

@@ -14,6 +14,9 @@ public:
 protected:
     float min = 0;
     float max = 0;
+    /// `max` follows the content's height, so that the end of the list has the room below it that its start has
+    /// above it at `min`.
+    bool fit = false;
 
 private:
     void lateUpdate() override;
@@ -34,6 +37,8 @@ public:
 private:
     void onCreated() override;
     void lateUpdate() override;
+    /// As the grid of cards lays them out.
+    float cardsWidth() const;
 
     Ref<Rect> rectContent;
     Ref<Object> FixedScaleMaps;

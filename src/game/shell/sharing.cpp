@@ -6,6 +6,7 @@
 #include "engine/scene/run_long_object.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/round/score_tally.h"
 #include "game/shared/round_state.h"
 #include "game/shell/sound_bank.h"
@@ -38,14 +39,18 @@ public:
 private:
     Routine ButtonShare() {
         playSound(&FXSound::Camera);
+        // The picture shows the button as it rests, not as the finger left it.
+        for (const Button* button = object().find<Button>(); button && button->sunk();) co_await endOfFrame();
         co_await endOfFrame();
         const std::string file = platform().cacheFolder() + "/shared img.png";
+        // The round knows its own best, which for a saved map is kept under that map rather than a built-in one's.
+        const int best = ScoreManager::Instance ? ScoreManager::Instance->bestScore
+                                                : preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap));
         if (!saveScreenshot(file)) co_return;
         platform().copyToClipboard(
             fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My "
                         "TotalCoins:{}|Link Download:{}",
-                        preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap)),
-                        preferences().getInt("COIN"), settings().storeUrl));
+                        best, preferences().getInt("COIN"), settings().storeUrl));
         Toast::show(tr("Shared") + '\n' + file);
     }
 };

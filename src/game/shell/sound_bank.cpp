@@ -39,7 +39,7 @@ void FXSound::describe(Schema<FXSound>& schema) {
     schema.field("CoinRewarded", &FXSound::CoinRewarded).required();
 
     schema.field("StartUI", &FXSound::StartUI);
-    schema.field("IntroExplosion", &FXSound::IntroExplosion).atLeast(kCharacterCount);
+    schema.field("IntroExplosion", &FXSound::IntroExplosion).check(oneForEach<kCharacterCensus>());
     schema.field("Click", &FXSound::Click).atLeast(6);
     schema.field("Gift", &FXSound::Gift).atLeast(3);
     schema.field("coinPickup", &FXSound::coinPickup).atLeast(4);
@@ -52,7 +52,7 @@ void FXSound::describe(Schema<FXSound>& schema) {
     schema.field("Explosion", &FXSound::Explosion).atLeast(3);
     schema.field("FinishPopup", &FXSound::FinishPopup).atLeast(1);
     schema.field("CountDown", &FXSound::CountDown).atLeast(1);
-    schema.field("_Character", &FXSound::_Character).atLeast(kCharacterCount);
+    schema.field("_Character", &FXSound::_Character).check(oneForEach<kCharacterCensus>());
 }
 
 void FXSound::onCreated() {
@@ -69,7 +69,7 @@ void FXSound::play(Sound sound) {
 
 void FXSound::playAny(std::span<const Sound> sounds, int count) {
     ensure(count <= std::ssize(sounds), "a list of sounds is too short");
-    play(sounds[chance().integer(0, count - 1)]);
+    play(sounds[cosmeticChance().integer(0, count - 1)]);
 }
 
 void FXSound::silence() {

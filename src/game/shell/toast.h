@@ -8,9 +8,11 @@
 namespace crumple {
 
 class CanvasGroup;
+class Rect;
 class Text;
 
-/// A few words over everything else, which fade by themselves, take no touches and outlive a change of scene.
+/// A few words over everything else, which fade by themselves, take no touches and outlive a change of scene. Each text
+/// takes the first of its `spots` where it covers no other text or widget, or else the first.
 class Toast final : public Component {
 public:
     static void describe(Schema<Toast>& schema);
@@ -23,8 +25,11 @@ private:
 
     static inline Ref<Toast> instance_;
 
+    void takeFreeSpot();
+
     Ref<Text> label;
     Ref<CanvasGroup> group;
+    std::vector<Ref<Rect>> spots;
     float duration = 0;  ///< Real seconds for each text, fading included.
     float fade = 0;
 

@@ -1,5 +1,7 @@
 #include "services/localization/localization.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
 #include "engine/content/check.h"
 #include "engine/content/codec.h"
@@ -13,6 +15,19 @@ namespace crumple {
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
+constexpr const char* kLanguagesFile = "languages.yaml";
+
+struct Languages {
+    explicit Languages(const std::string& file) {
+        const Value list(content().node(file));
+        if (!list.isList() || list.items().empty()) list.fail("expected a list of the languages, English first");
+        for (const Value& language : list.items()) {
+            if (std::ranges::count(names, language.text()) > 0) language.fail("is in the list twice");
+            names.push_back(language.text());
+        }
+    }
+    std::vector<std::string> names;
+};
 
 struct Texts {
     static const Texts& shared() { return content().asset<Texts>("text"); }
@@ -31,7 +46,7 @@ struct Texts {
 };
 
 void checkText(const Value& text) {
-    for (const Value& translation : readExactly(text, kLanguages.size())) {
+    for (const Value& translation : readExactly(text, languages().size())) {
         for (const char32_t character : decodeUtf8(translation.text())) {
             if (character != '\n' && !Fonts::shared().has(character))
                 text.fail("no font has " + encodeUtf8({&character, 1}));
@@ -40,10 +55,21 @@ void checkText(const Value& text) {
 }
 
 const ContentCheck kCheck([](Findings& findings) {
+    findings.attempt([] { languages(); });
     for (const auto& entry : Texts::shared().byKey) findings.attempt([&] { checkText(entry.second); });
 });
 
 }  // namespace
+
+const std::vector<std::string>& languages() {
+    return content().asset<Languages>(kLanguagesFile).names;
+}
+
+std::string unknownLanguage(std::string_view name) {
+    return std::ranges::count(languages(), name) > 0
+               ? ""
+               : fmt::format("'{}' is not one of {}", name, fmt::join(languages(), ", "));
+}
 
 void Localization::setLanguage(const std::string& name) {
     preferences().setString(kLanguageKey, name);
@@ -67,7 +93,7 @@ std::string Localization::translate(std::string_view key) const {
 
 std::size_t Localization::index() const {
     const std::string name = settings().language.empty() ? preferences().getString(kLanguageKey) : settings().language;
-    return (std::ranges::find(kLanguages, name) - kLanguages.begin()) % kLanguages.size();
+    return (std::ranges::find(languages(), name) - languages().begin()) % languages().size();
 }
 
 std::string formatThousands(int number) {

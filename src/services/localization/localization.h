@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/base/current.h"
 #include "engine/base/signal.h"
@@ -9,15 +9,15 @@
 
 namespace crumple {
 
-/// In the order in which a text lists its translations.
-constexpr std::array<std::string_view, 11> kLanguages{"English", "Spanish",    "Arabic",  "German",
-                                                      "Korean",  "French",     "Russian", "Japanese",
-                                                      "Italian", "Portuguese", "Chinese"};
+/// The languages of languages.yaml, in the order in which a text lists its translations. The first is English.
+const std::vector<std::string>& languages();
+/// What is wrong with a language's name, if it is none of them.
+std::string unknownLanguage(std::string_view name);
 
 /// The player's language: the setting `language`, or else the stored choice. An unknown one is English.
 class Localization : public Current<Localization> {
 public:
-    std::string_view language() const { return kLanguages[index()]; }
+    std::string_view language() const { return languages()[index()]; }
     void setLanguage(const std::string& name);
     bool has(std::string_view key) const;
     /// A missing translation gives the English text; an unknown key is an error, and gives itself.

@@ -23,7 +23,10 @@ private:
 /// Lets a button choose a language.
 class LanguageButton final : public Component {
 public:
-    static void describe(Schema<LanguageButton>& schema) { schema.action("choose", &LanguageButton::choose); }
+    static void describe(Schema<LanguageButton>& schema) {
+        schema.action("choose", &LanguageButton::choose,
+                      [](const Argument& name) { return unknownLanguage(std::get<std::string>(name)); });
+    }
 
 private:
     void choose(const std::string& name) { localization().setLanguage(name); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "storage/database.h"
 
@@ -33,9 +34,12 @@ private:
     enum class Found { nothing, good, damaged };
 
     void open();
-    /// For a run that cannot open the file: it plays on from the backup, and changes neither.
-    void borrowBackup();
+    /// Also for a run that cannot open the file: it then plays on from the backup, and changes neither.
+    Found borrowBackup();
+    /// A file that opens but is not the game's is damaged, like one that does not open. Each value reads as the
+    /// nearest that its key may hold; those that had to change are logged, and kept for `open` to write.
     Found read(const std::string& path);
+    std::string draftPath() const { return backupPath_ + ".new"; }
     void write(Database& database, bool everything) const;
     void backUp();
     void reportUnsaved(const std::exception& why);
@@ -45,6 +49,7 @@ private:
     Preferences& preferences_;
     std::function<void(Trouble)> report_;
     std::optional<Database> database_;
+    std::vector<std::string> corrected_;
     bool failing_ = false;
 };
 

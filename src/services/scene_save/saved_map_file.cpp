@@ -7,11 +7,13 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/names.h"
+#include "engine/base/run_long.h"
 #include "engine/content/codec.h"
 #include "engine/content/content.h"
-#include "engine/text/utf8.h"
 #include "services/platform/platform.h"
 
 namespace crumple {
@@ -23,8 +25,7 @@ using nlohmann::json;
 constexpr std::string_view kFormat = "crumple map";
 constexpr int kVersion = 1;
 constexpr std::size_t kMostBytes = 2'000'000;
-constexpr std::size_t kMostPieces = 2000;
-constexpr float kLargestNumber = 10'000;
+constexpr float kFullTurn = 360;
 constexpr std::int64_t kMostSeconds = 200LL * 365 * 24 * 3600;
 constexpr std::uint32_t kLargestScreenshot = 1024;
 
@@ -62,12 +63,13 @@ double readNumber(const json& value, double least, double most) {
     return value.get<double>();
 }
 
-float readFloat(const json& value) {
-    return static_cast<float>(readNumber(value, -kLargestNumber, kLargestNumber));
+float readFloat(const json& value, float largest, const char* problem) {
+    demand(value.is_number() && std::abs(value.get<double>()) <= largest, problem);
+    return value.get<float>();
 }
 
-Vec2 readVector(const json& value) {
-    return {readFloat(value.at(0)), readFloat(value.at(1))};
+Vec2 readVector(const json& value, float largest, const char* problem) {
+    return {readFloat(value.at(0), largest, problem), readFloat(value.at(1), largest, problem)};
 }
 
 std::chrono::seconds readSeconds(const json& value) {
@@ -79,22 +81,30 @@ SavedMapFile decode(const json& file) {
     demand(file.at("version") == kVersion, "it is of another version");
     const Value allowed = content().load("scene_save.yaml");
     SavedMapFile map{.name = file.at("name").get<std::string>(), .scene = file.at("scene").get<std::string>()};
-    demand(!map.name.empty() && printable(map.name, SavedMapFile::kLongestName) == map.name, "its name is not one");
+    demand(!map.name.empty() && isCleanName(map.name, SavedMapFile::kLongestName), "its name is not one");
     demand(map.scene == allowed.require("scene").text(), "it is for another scene");
 
     const auto templates = allowed.require("templates").as<std::vector<std::string>>();
-    demand(file.at("pieces").is_array() && file.at("pieces").size() <= kMostPieces, "it has too many pieces");
+    const SavedMapFile::Limits& limits = SavedMapFile::limits();
+    demand(file.at("pieces").is_array() && std::ssize(file.at("pieces")) <= limits.pieces,
+           "it has more pieces than a map may hold");
+    const float farthest = std::max({-limits.area.min.x, -limits.area.min.y, limits.area.max.x, limits.area.max.y});
     for (const json& saved : file.at("pieces")) {
-        SavedMapFile::Piece piece{saved.at("template").get<std::string>(), readVector(saved.at("position")),
-                                  readFloat(saved.at("rotation")), readVector(saved.at("scale"))};
+        SavedMapFile::Piece piece{saved.at("template").get<std::string>(),
+                                  readVector(saved.at("position"), farthest, "a piece lies outside the map"),
+                                  readFloat(saved.at("rotation"), kFullTurn, "a piece is turned more than once round"),
+                                  readVector(saved.at("scale"), limits.largestScale, "a piece is scaled up")};
+        demand(limits.area.contains(piece.position), "a piece lies outside the map");
         demand(std::ranges::count(templates, piece.source) > 0, "it names an unknown template");
-        for (const auto& field : saved.at("fields").items()) piece.fields[field.key()] = readVector(field.value());
+        for (const auto& field : saved.at("fields").items()) {
+            piece.fields[field.key()] = readVector(field.value(), limits.largestField, "a piece is too large");
+        }
         map.pieces.push_back(std::move(piece));
     }
     if (const auto numbers = file.find("statistics"); numbers != file.end()) {
         map.statistics = {std::chrono::sys_seconds(readSeconds(numbers->at("created"))),
                           readSeconds(numbers->at("seconds")),
-                          static_cast<int>(readNumber(numbers->at("loads"), 0, 1e9)),
+                          static_cast<int>(readNumber(numbers->at("loads"), 0, limits.loads)),
                           fromHex(numbers->at("screenshot").get<std::string>())};
     }
     return map;
@@ -125,6 +135,17 @@ json encode(const SavedMapFile& map) {
     return file;
 }
 
+/// The map is still played without its picture; it is said once a run, however often the list is shown.
+void leaveOutDamagedScreenshot(SavedMapFile& map, const fs::path& path) {
+    static RunLong<std::set<fs::path>> toldOf;
+    if (!map.statistics || map.statistics->screenshotPng.empty() || map.statistics->screenshot()) return;
+    map.statistics->screenshotPng.clear();
+    std::set<fs::path> told = toldOf;
+    if (!told.insert(path).second) return;
+    toldOf = std::move(told);
+    logWarning("{} shows no picture: its screenshot is damaged", path.string());
+}
+
 std::optional<SavedMapFile> readFile(const fs::path& path) {
     try {
         demand(fs::file_size(path) <= kMostBytes, "it is too large");
@@ -132,6 +153,7 @@ std::optional<SavedMapFile> readFile(const fs::path& path) {
         demand(path == pathOf(map.name), "it has been renamed");
         map.modified =
             std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
+        leaveOutDamagedScreenshot(map, path);
         return map;
     } catch (const ContentError&) {
         throw;
@@ -147,6 +169,21 @@ bool isTaken(const std::string& name) {
 }
 
 }  // namespace
+
+const SavedMapFile::Limits& SavedMapFile::limits() {
+    static RunLong<std::optional<Limits>> read;
+    if (!read.get()) {
+        const Value limits = content().load("scene_save.yaml").require("limits");
+        const auto area = limits.require("area").as<std::vector<Vec2>>();
+        demand(area.size() == 2, "the map's area needs two corners");
+        read = Limits{.pieces = limits.require("pieces").as<int>(),
+                      .area = {area[0], area[1]},
+                      .largestField = limits.require("largestField").as<float>(),
+                      .largestScale = limits.require("largestScale").as<float>(),
+                      .loads = limits.require("loads").as<int>()};
+    }
+    return *read.get();
+}
 
 std::optional<Bitmap> SavedMapFile::Statistics::screenshot() const {
     // The header says how much memory decoding would take.
@@ -164,6 +201,8 @@ std::vector<SavedMapFile> SavedMapFile::list() {
     std::vector<SavedMapFile> maps;
     std::error_code noFolder;
     for (const auto& entry : fs::directory_iterator(folder(), noFolder)) {
+        // A write is over when it returns, so a draft is what one that failed left behind.
+        if (entry.path().extension() == ".draft") fs::remove(entry.path(), noFolder);
         if (entry.path().extension() != ".map") continue;
         if (auto map = readFile(entry.path())) maps.push_back(std::move(*map));
     }
@@ -176,10 +215,10 @@ std::optional<SavedMapFile> SavedMapFile::find(const std::string& name) {
 }
 
 std::string SavedMapFile::freeName(const std::string& wanted) {
-    std::string name = printable(wanted, kLongestName);
+    std::string name = cleanName(wanted, kLongestName);
     for (int n = 2; isTaken(name); ++n) {
         const std::string suffix = fmt::format(" {}", n);
-        name = printable(wanted, kLongestName - suffix.size()) + suffix;
+        name = cleanName(wanted, kLongestName - suffix.size()) + suffix;
     }
     return name;
 }

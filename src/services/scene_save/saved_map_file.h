@@ -32,7 +32,17 @@ struct SavedMapFile {
         std::optional<Bitmap> screenshot() const;
     };
 
-    /// The sound ones, by name. Any other is logged and left where it is.
+    /// What a map may hold, from the content: the editor makes no more, and the reader refuses a file that holds more.
+    struct Limits {
+        int pieces = 0;
+        Bounds area;  ///< Where a piece may lie.
+        float largestField = 0;
+        float largestScale = 0;
+        int loads = 0;
+    };
+    static const Limits& limits();
+
+    /// The sound ones, by name. Any other is logged and left where it is; what a failed write left is cleared.
     static std::vector<SavedMapFile> list();
     static std::optional<SavedMapFile> find(const std::string& name);
     /// `wanted` if no file has it, else the first free name like it.

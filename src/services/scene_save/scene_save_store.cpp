@@ -1,5 +1,7 @@
 #include "services/scene_save/scene_save_store.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/run_long.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
@@ -41,6 +43,11 @@ void SceneSaveStore::open(const SavedMapFile& map) {
     world().loadScene(map.scene);
 }
 
+std::string SceneSaveStore::identity() const {
+    if (nameOnDisk.empty()) return {};
+    return fmt::format("{} {}", map.statistics->created.time_since_epoch().count(), nameOnDisk);
+}
+
 void SceneSaveStore::setSaveName(const std::string& name) {
     map.name = name == nameOnDisk ? name : SavedMapFile::freeName(name);
 }
@@ -48,18 +55,37 @@ void SceneSaveStore::setSaveName(const std::string& name) {
 bool SceneSaveStore::save() {
     countTime();
     SavedMapFile draft = map;
-    draft.pieces.clear();
-    for (const SavedObject* marked : findComponents<SavedObject>()) {
-        const Object& object = marked->object();
-        auto& piece = draft.pieces.emplace_back(
-            SavedMapFile::Piece{object.templateName(), object.position(), object.rotation(), object.localScale()});
-        for (const std::string& field : marked->fields) piece.fields[field] = *marked->find(field);
-    }
+    draft.pieces = currentPieces();
     if (screen().capture) draft.statistics->screenshotPng = screen().capture().shrunkTo(kScreenshotWidth).toPng();
     if (!draft.write()) return false;
     map = std::move(draft);
     nameOnDisk = map.name;
     return true;
+}
+
+bool SceneSaveStore::hasUnsavedChanges() const {
+    // Far below what a finger can move, and far above what a float loses on its way through a file.
+    constexpr float kStill = 1e-3f;
+    const auto near = [](Vec2 a, Vec2 b) { return distance(a, b) < kStill; };
+    const auto same = [&](const SavedMapFile::Piece& now, const SavedMapFile::Piece& saved) {
+        return now.source == saved.source && near(now.position, saved.position) &&
+               std::abs(now.rotation - saved.rotation) < kStill && near(now.scale, saved.scale) &&
+               std::ranges::equal(now.fields, saved.fields, [&](const auto& a, const auto& b) {
+                   return a.first == b.first && near(a.second, b.second);
+               });
+    };
+    return !std::ranges::equal(currentPieces(), map.pieces, same);
+}
+
+std::vector<SavedMapFile::Piece> SceneSaveStore::currentPieces() const {
+    std::vector<SavedMapFile::Piece> pieces;
+    for (const SavedObject* marked : findComponents<SavedObject>()) {
+        const Object& object = marked->object();
+        auto& piece = pieces.emplace_back(
+            SavedMapFile::Piece{object.templateName(), object.position(), object.rotation(), object.localScale()});
+        for (const std::string& field : marked->fields) piece.fields[field] = *marked->find(field);
+    }
+    return pieces;
 }
 
 void SceneSaveStore::restore() {
@@ -83,7 +109,8 @@ void SceneSaveStore::onCreated() {
     if (!opening.get()) return;
     opening = std::nullopt;
     nameOnDisk = map.name;
-    ++map.statistics->loads;
+    // A count that stopped growing is better than a map that could not be saved again.
+    map.statistics->loads = std::min(map.statistics->loads + 1, SavedMapFile::limits().loads);
     restore();
 }
 

@@ -23,9 +23,15 @@ public:
     static void open(const SavedMapFile& map);
 
     const std::string& saveName() const { return map.name; }
+    /// Tells the map's file from every other, even from one of the same name made after it was deleted. Empty until
+    /// there is a file.
+    std::string identity() const;
     /// The name of another map gives way to a free one.
     void setSaveName(const std::string& name);
     [[nodiscard]] bool save();
+    /// Whether saving now would change the map: a piece has been made, moved, turned, resized or deleted since it was
+    /// last saved or opened.
+    bool hasUnsavedChanges() const;
     /// Replaces the marked objects with those that were last saved or opened.
     void restore();
 
@@ -33,6 +39,8 @@ private:
     void onCreated() override;
     void onDestroyed() override;
     void countTime();
+    /// The marked objects, as a save would write them.
+    std::vector<SavedMapFile::Piece> currentPieces() const;
 
     SavedMapFile map;
     std::string nameOnDisk;  ///< Empty until there is a file.

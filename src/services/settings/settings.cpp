@@ -21,8 +21,8 @@ std::string anyText(const std::string& text) {
 }
 
 std::string languageOrNone(const std::string& text) {
-    if (!text.empty() && std::ranges::find(kLanguages, text) == kLanguages.end()) {
-        throw std::invalid_argument(fmt::format("'{}' is not one of {}", text, fmt::join(kLanguages, ", ")));
+    if (const std::string problem = text.empty() ? "" : unknownLanguage(text); !problem.empty()) {
+        throw std::invalid_argument(problem);
     }
     return text;
 }

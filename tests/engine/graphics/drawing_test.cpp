@@ -2,6 +2,7 @@
 
 #include "engine/content/check.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -23,6 +24,15 @@ children:
     EXPECT_THAT(list.vertices.front().color, testing::ElementsAre(0, 255, 0, 255));
     EXPECT_EQ(list.vertices.front().position, Vec2(640 - 36, 360 - 36));
     EXPECT_THAT(list.vertices[list.vertices.size() - 2].color, testing::ElementsAre(255, 0, 0, 255));
+}
+
+TEST_F(Drawing, ParticlesDrawOnTheirOwnChanceAndLeaveTheRulesToTheirs) {
+    const Random untouched = chance();
+    spawn(
+        "ParticleSystem: {burst: 50, rate: 100, speed: [1, 4], life: [1, 2], size: [0.1, 0.3], tints: [\"#ffffff\"]}");
+    runFrames(30);
+    Random expected = untouched;
+    EXPECT_EQ(chance().integer(0, 1'000'000), expected.integer(0, 1'000'000));
 }
 
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {

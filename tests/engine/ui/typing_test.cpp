@@ -57,11 +57,17 @@ TEST_F(TypingTest, AFocusedFieldTakesWholeCharactersUpToItsLimit) {
 TEST_F(TypingTest, AnImmediatePanelTakesInputWithoutBeingDrawn) {
     auto& panel = spawn("SamplePanel: {}").get<SamplePanel>();
     runFrames();
+    // The field takes the focus with its text selected, so that typing replaces it; a second tap puts the caret at
+    // its end.
     tap({100, 0});
     input().type("s");
     runFrames();
-    EXPECT_EQ(panel.name, "maps");
+    EXPECT_EQ(panel.name, "s");
     EXPECT_THAT(panel.events, ElementsAre(GuiEvent::Kind::down, GuiEvent::Kind::up));
+    tap({100, 0});
+    input().type("ea");
+    runFrames();
+    EXPECT_EQ(panel.name, "sea");
 
     tap({-100, 0});
     runFrames();

@@ -17,9 +17,32 @@ TEST(ServerTime, OnlyAReadableDateAndTimeCount) {
     EXPECT_EQ(parseTimeOfDay(reading->time), 17 * 3600 + 5 * 60);
     EXPECT_EQ(parseTimeOfDay(" 1:0:7 "), 3607);
 
-    for (const char* text : {"", "2026-03-09", "2026-03/17:05:00", "<h1>Not found</h1>", "2026-03-09/24:00:00",
-                             "2026-03-09/17:60:00", "2026-03-09/17:05", "2026-03-09/1:2:3:4", "9999999-03-09/1:2:3"}) {
+    EXPECT_EQ(ServerTime::parse("2026-1-2/10:00:00")->date, 20260102);
+    EXPECT_EQ(ServerTime::parse("2028-02-29/10:00:00")->date, 20280229);
+
+    for (const char* text :
+         {"", "2026-03-09", "2026-03/17:05:00", "<h1>Not found</h1>", "2026-03-09/24:00:00", "2026-03-09/17:60:00",
+          "2026-03-09/17:05", "2026-03-09/1:2:3:4", "9999999-03-09/1:2:3", "2026-13-45/10:00:00", "2026-02-29/10:00:00",
+          "2026-00-10/10:00:00", "0-01-01/10:00:00", "2026-01-02-03/10:00:00", "2026--1-02/10:00:00"}) {
         EXPECT_FALSE(ServerTime::parse(text)) << text;
+    }
+}
+
+TEST(ServerTime, AClaimMoreThanADayAheadOfTheClockIsOneThatItCannotHaveSeen) {
+    const ServerTime now = *ServerTime::parse("2026-03-09/17:05:00");
+    struct Case {
+        int date;
+        const char* time;
+        bool ahead;
+    };
+    for (const auto c : {Case{20260309, "23:00:00", false},
+                         {20260310, "17:05:00", false},
+                         {20260310, "17:05:01", true},
+                         {99991231, "23:59:59", true},
+                         {20261345, "10:00:00", true},
+                         {20260101, "10:00:00", false}}) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(now.isMoreThanADayBefore(c.date, c.time), c.ahead);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/audio/score.h"
+#include "game/shared/character.h"
 #include "game/shell/music_player.h"
 #include "support/loudness.h"
 #include "support/rules_test.h"
@@ -45,7 +46,8 @@ TEST_F(SoundBank, TheFirstBankAndPlayerFollowTheSwitchesAndPlayOnInALaterScene) 
 
 TEST_F(SoundBank, ACharacterOutsideTheListSoundsLikeTheFirst) {
     addBankAndPlayer();
-    for (const auto& [stored, used] : {std::pair{11, 11}, {12, 0}, {-1, 0}}) {
+    const int last = characterCount() - 1;
+    for (const auto& [stored, used] : {std::pair{last, last}, {last + 1, 0}, {-1, 0}}) {
         preferences().setInt("GetCharacterNumber", stored);
         EXPECT_EQ(&FXSound::THIS().character(), &FXSound::THIS()._Character[used]);
     }

@@ -15,7 +15,8 @@ TEST_F(Languages, TextsFollowTheChoiceAndFallBackToEnglish) {
         EXPECT_EQ(label.text, tea);
     }
     EXPECT_EQ(localization().language(), "English");
-    EXPECT_THAT(checkContent(), testing::Contains("text/fixture.yaml:1: expected 11 entries, not 2"));
+    EXPECT_THAT(checkContent(),
+                testing::Contains(fmt::format("text/fixture.yaml:1: expected {} entries, not 2", languages().size())));
 }
 
 TEST(Numbers, AreGroupedInThousands) {

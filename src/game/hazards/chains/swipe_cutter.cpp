@@ -1,3 +1,4 @@
+#include "engine/camera/cinematics.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/shapes.h"
 #include "engine/input/input.h"
@@ -10,7 +11,8 @@
 
 namespace crumple {
 
-/// Cuts a chain where a swipe crosses it, unless something else is in the way, and draws the swipe.
+/// Cuts a chain where a swipe crosses it, unless something else is in the way, and draws the swipe. While the camera
+/// tours the map, a finger only looks around.
 class CutMouse final : public Component {
 public:
     static void describe(Schema<CutMouse>& schema) { schema.field("line", &CutMouse::line).required(); }
@@ -19,7 +21,7 @@ private:
     void update() override {
         const Touch* touch = input().primaryTouch();
         const Camera* camera = Camera::main();
-        if (!touch || touch->ended || !camera) {
+        if (!touch || touch->ended || !camera || onTour(*camera)) {
             cutOn = false;
         } else {
             currentMouse = camera->screenToWorld(touch->position);
@@ -33,6 +35,11 @@ private:
         line->setEnabled(swiping);
         if (swiping) cut();
         oldMouse = currentMouse;
+    }
+
+    static bool onTour(const Camera& camera) {
+        const auto* cinematics = camera.object().find<CameraCinematics>();
+        return cinematics && cinematics->isPlaying();
     }
 
     void cut() {

@@ -12,10 +12,11 @@ public:
     static void describe(Schema<itemPropsScripts>& schema);
 
     void ClickUnlock();
+    /// The preference that holds its purchase.
+    std::string unlockKey() const { return keyName + "unlocked"; }
 
 private:
     bool _Start() override;
-    std::string unlockKey() const { return keyName + "unlocked"; }
 };
 
 /// The panel of props, which takes the place of the overview's Done button. Card n is that of prop n.

@@ -3,6 +3,7 @@
 #include "game/hazards/fixed_pool.h"
 #include "game/hazards/props/prop_chooser.h"
 #include "game/hazards/props/prop_spots.h"
+#include "game/shared/census.h"
 #include "game/shell/sound_bank.h"
 
 namespace crumple {
@@ -15,13 +16,27 @@ constexpr std::array kRaisedProps{kNoProp, 19, 20, 21};
 constexpr Vec2 kRaise{0, 1.25f};
 constexpr float kSecondsBeforePlacing = 0.3f;
 
+std::string noProp(const Argument& prop) {
+    const int number = std::get<int>(prop);
+    const int count = countOf(kPropCensus);
+    return number >= 0 && number < count
+               ? ""
+               : fmt::format("there is no prop {}: {} lists {} props, from 0", number, kPropCensus.file, count);
+}
+
 }  // namespace
 
-/// The ready copies of every prop.
+/// The ready copies of every prop: its children, whose child n is the pool of prop n.
 class PropsObjectPoolManager final : public Component {
 public:
     static void describe(Schema<PropsObjectPoolManager>& schema) {
-        schema.field("_props", &PropsObjectPoolManager::_props).atLeast(kRaisedProps.back() + 1);
+        schema.check([](const PropsObjectPoolManager& self) -> std::string {
+            const Object& pools = self.object();
+            for (int i = 0; i < pools.childCount(); ++i) {
+                if (!pools.child(i).find<CreateObjectPooling>()) return fmt::format("child {} is no pool", i);
+            }
+            return oneEach(kPropCensus, pools.childCount(), "pools");
+        });
     }
 
     /// Stands a copy of a prop on a spot. Null if none is free.
@@ -30,9 +45,13 @@ public:
         return _props[prop]->_ChooseEffectProps(raised ? spot + kRaise : spot);
     }
     void SetparentObj(int prop, Object& holder) { _props[prop]->SetParentObjPool(holder); }
-    int count() const { return static_cast<int>(_props.size()); }
 
 private:
+    void onCreated() override {
+        for (int i = 0; i < object().childCount(); ++i)
+            _props.emplace_back(object().child(i).get<CreateObjectPooling>());
+    }
+
     std::vector<Ref<CreateObjectPooling>> _props;
 };
 
@@ -43,9 +62,9 @@ public:
         schema.field("chooser", &PropsManager::chooser).required();
         schema.field("pools", &PropsManager::pools).required();
         schema.check([](const PropsManager& self) {
-            return self.object().childCount() < self.pools->count() ? "needs a child for each prop" : "";
+            return self.object().childCount() < self.pools->object().childCount() ? "needs a child for each prop" : "";
         });
-        schema.action("ChangeProps", &PropsManager::ChangeProps);
+        schema.action("ChangeProps", &PropsManager::ChangeProps, noProp);
     }
 
     Routine ChangeProps(int numberprops) {

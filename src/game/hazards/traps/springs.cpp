@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSpringSounds = 3;
 constexpr float kPadOutSeconds = 0.2f;
+/// Of a pad and a glove alike: drawn in, and able to spring.
+constexpr const char* kReady = "ready";
 
 bool drawsPunch(const Collider& collider) {
     return collider.object().hasTag(Object::kUntagged) || collider.object().hasTag(kHeadTag);
@@ -30,15 +32,26 @@ CRUMPLE_COMPONENT(GloveCheckCollider);
 void BouncePad::describe(Schema<BouncePad>& schema) {
     schema.field("PaddingAnimator", &BouncePad::PaddingAnimator)
         .required()
-        .check(hasTriggers({"PaddingOn", "PaddingOff"}));
+        .check(hasTriggers({"PaddingOn", "PaddingOff"}))
+        .check(hasStates({kReady}));
     schema.action("PaddingOnAnimation", &BouncePad::PaddingOnAnimation);
     schema.action("PaddingOnAnimation1", &BouncePad::PaddingOnAnimation1);
 }
 
 void BouncePad::bounce() {
+    if (!PaddingAnimator->inState(kReady)) {
+        if (!due_) due_ = startRoutine(bounceWhenReady());
+        return;
+    }
     PaddingOnAnimation();
     playAnySound(&FXSound::PaddingSound, kSpringSounds);
     callLater("PaddingOnAnimation1", kPadOutSeconds);
+}
+
+Routine BouncePad::bounceWhenReady() {
+    co_await until([this] { return PaddingAnimator->inState(kReady); });
+    due_ = {};
+    if (BadLogic::playing) bounce();
 }
 
 void BouncePad::PaddingOnAnimation() {
@@ -50,12 +63,30 @@ void BouncePad::PaddingOnAnimation1() {
 }
 
 void animationglove::describe(Schema<animationglove>& schema) {
-    schema.field("GloveAnimator", &animationglove::GloveAnimator).required().check(hasTriggers({"ON"}));
+    schema.field("GloveAnimator", &animationglove::GloveAnimator)
+        .required()
+        .check(hasTriggers({"ON"}))
+        .check(hasStates({kReady}));
     schema.action("GloveOn", &animationglove::GloveOn);
 }
 
 void animationglove::GloveOn() {
     GloveAnimator->setTrigger("ON");
+}
+
+void animationglove::punch() {
+    if (!GloveAnimator->inState(kReady)) {
+        if (!due_) due_ = startRoutine(punchWhenReady());
+        return;
+    }
+    playAnySound(&FXSound::PaddingSound, kSpringSounds);
+    GloveOn();
+}
+
+Routine animationglove::punchWhenReady() {
+    co_await until([this] { return GloveAnimator->inState(kReady); });
+    due_ = {};
+    if (BadLogic::playing) punch();
 }
 
 void GloveCheckCollider::describe(Schema<GloveCheckCollider>& schema) {
@@ -67,8 +98,7 @@ void GloveCheckCollider::describe(Schema<GloveCheckCollider>& schema) {
 
 void GloveCheckCollider::onTriggerEnter(Collider& other) {
     if (!BadLogic::playing || !drawsPunch(other) || std::exchange(checkTrigger, true)) return;
-    playAnySound(&FXSound::PaddingSound, kSpringSounds);
-    object().parent()->get<animationglove>().GloveOn();
+    object().parent()->get<animationglove>().punch();
 }
 
 void GloveCheckCollider::onTriggerExit(Collider& other) {
