@@ -11,6 +11,7 @@
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
+#include "game/shared/census.h"
 #include "services/localization/localization.h"
 #include "services/platform/platform.h"
 #include "services/scene_save/scene_save_store.h"
@@ -211,7 +212,8 @@ TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAg
     play("tap LoadPart.OnClick\nuntil tappable PlayerControlManager.NextPose\nwait 1");
     EXPECT_EQ(ScoreManager::Instance->bestScore, best);
     EXPECT_TRUE(showsText(formatThousands(best)));
-    for (int map = 0; map < 22; ++map) EXPECT_FALSE(preferences().has(ScoreManager::bestScoreKey(map))) << map;
+    for (int map = 0; map < countOf(kMapCensus); ++map)
+        EXPECT_FALSE(preferences().has(ScoreManager::bestScoreKey(map))) << map;
 
     play("tap GUIManager.showPause\ntap GUIManager.ClickToMenu\nuntil scene Home");
     openList();
