@@ -12,7 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 raqm libunibreak libutf8proc)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz raqm libunibreak libutf8proc)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

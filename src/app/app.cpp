@@ -21,6 +21,15 @@ const std::string& made(const std::string& folder) {
     return folder;
 }
 
+/// Texts and clips first, which the first scene needs and names nowhere.
+std::vector<std::string> everyYamlFile() {
+    std::vector<std::string> files;
+    for (const std::string folder : {"text", "animations", "scenes", "maps", "templates"}) {
+        for (const std::string& name : content().list(folder, ".yaml")) files.push_back(folder + '/' + name + ".yaml");
+    }
+    return files;
+}
+
 }  // namespace
 
 App::App(const AppOptions& options)
@@ -67,6 +76,7 @@ Display& App::openWindow() {
 void App::launch() {
     services_ = std::make_unique<Services>(options_);
     world().sceneLoaded.connect([this] { preferenceFile_->checkpoint(); });
+    readingAhead_.emplace(everyYamlFile());
     launchGame();
 }
 
@@ -79,6 +89,8 @@ void App::runFrame(const std::function<void()>& draw) {
     engine_.advance(GameTime::kFrame);
     if (draw) draw();
     engine_.finishFrame([this] { commitIfFlushed(); });
+    if (readingAhead_ && !world().sceneLoadPending() && readingAhead_->read(ReadAhead::kValuesInAFrame))
+        readingAhead_.reset();
 }
 
 void App::setInBackground(bool away) {

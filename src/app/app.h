@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/app_options.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "engine/scene/template.h"
 #include "services/localization/localization.h"
 #include "services/platform/platform.h"
 #include "services/preferences/preference_file.h"
@@ -55,7 +57,9 @@ private:
     Engine engine_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Display> display_;
-    std::vector<PreferenceFile::Trouble> troubles_;  ///< That the player has yet to be told of.
+    std::vector<PreferenceFile::Trouble> troubles_;
+    /// The content, read over the frames that no scene is loading in, so that no scene reads much for the first time.
+    std::optional<ReadAhead> readingAhead_;  ///< That the player has yet to be told of.
     bool inBackground_ = false;
 };
 

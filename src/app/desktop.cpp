@@ -8,6 +8,7 @@
 #include "app/frame_pacer.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 #include "game/economy/house_advert.h"
 
 namespace crumple {
@@ -24,13 +25,22 @@ void serveRequests() {
 
 void runUntilQuit(App& app, Display& display) {
     const std::function<void()> show = [&] { display.show(); };
+    // A new scene costs its own frame and the next, which draws its art for the first time.
+    constexpr int kFramesOfALoad = 2;
+    int framesOfALoad = 0;
+    world().sceneLoaded.connect([&] { framesOfALoad = kFramesOfALoad; });
     for (FramePacer pacer;;) {
         const int frames = pacer.wait();
         for (SDL_Event event; SDL_PollEvent(&event);) deliverEvent(event, display.window(), app);
-        // A machine that cannot draw every frame still plays every one.
+        // A machine that cannot draw every frame still plays every one, but not the time that went on loading.
         for (int frame = 1; frame <= frames; ++frame) {
             frame == frames ? app.runFrame(show) : app.runFrame();
             if (platform().takeQuitRequest()) return;
+            if (framesOfALoad > 0) break;
+        }
+        if (framesOfALoad > 0) {
+            --framesOfALoad;
+            pacer.restart();
         }
     }
 }

@@ -103,7 +103,8 @@ Figures measureFlight() {
             {"frame_p99_ms", median(slowestDrawn), 2},
             {"box2d_over_copy", median(overCopy), 1.2},
             {"draw_calls", std::ranges::max(each(flight, &FrameCost::drawCalls)), 20},
-            {"allocations_per_frame", median(each(flight, &FrameCost::allocations)), 0}};
+            {"allocations_per_frame", mean(each(flight, &FrameCost::allocations)), 0.5},
+            {"allocations_max", std::ranges::max(each(flight, &FrameCost::allocations)), 16}};
 }
 
 }  // namespace crumple

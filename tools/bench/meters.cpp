@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/base/ensure.h"
@@ -69,6 +70,11 @@ double percentile(std::vector<double> values, double fraction) {
     const auto chosen = values.begin() + std::lround(fraction * (values.size() - 1));
     std::ranges::nth_element(values, chosen);
     return *chosen;
+}
+
+double mean(const std::vector<double>& values) {
+    ensure(!values.empty(), "something was measured");
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 }  // namespace crumple

@@ -22,6 +22,8 @@ inline double median(std::vector<double> values) {
     return percentile(std::move(values), 0.5);
 }
 
+double mean(const std::vector<double>& values);
+
 /// By the wall clock, which is cheap enough to read for a single frame.
 template <class Work>
 double secondsOf(Work&& work) {

@@ -7,9 +7,22 @@
 
 namespace crumple {
 
+namespace {
+
+/// Those of a new scene that still do work of its own, such as drawing its art for the first time.
+constexpr int kFramesAfterALoad = 3;
+constexpr int kMostFramesOfALoad = 600;
+
+}  // namespace
+
 TimedGame::TimedGame() {
-    if (!player.runUntil([] { return world().sceneName() == "Home"; })) throw PlayError("the game did not start");
-    runFrame();
+    player.launch();
+    for (int frame = 0; world().sceneName() != "Home" || world().sceneLoadPending(); ++frame) {
+        if (frame == kMostFramesOfALoad) throw PlayError("the game did not start");
+        firstHomeSeconds = std::max(firstHomeSeconds, runFrame().wholeSeconds());
+    }
+    for (int frame = 0; frame < kFramesAfterALoad; ++frame)
+        firstHomeSeconds = std::max(firstHomeSeconds, runFrame().wholeSeconds());
 }
 
 FrameCost TimedGame::runFrame() {
@@ -27,15 +40,22 @@ FrameCost TimedGame::runFrame() {
     return cost;
 }
 
-void TimedGame::load(const std::string& scene) {
+double TimedGame::load(const std::string& scene) {
     world().loadScene(scene);
-    player.runFrame();
-    runFrame();
+    double longest = 0;
+    for (int frame = 0; world().sceneLoadPending(); ++frame) {
+        if (frame == kMostFramesOfALoad) throw PlayError("the scene " + scene + " did not load");
+        longest = std::max(longest, runFrame().wholeSeconds());
+    }
+    for (int frame = 0; frame < kFramesAfterALoad; ++frame) {
+        longest = std::max(longest, runFrame().wholeSeconds());
+    }
+    return longest;
 }
 
-void TimedGame::loadRound(int map) {
+double TimedGame::loadRound(int map) {
     BadLogic::nameMap = map;
-    load("Main");
+    return load("Main");
 }
 
 }  // namespace crumple

@@ -10,6 +10,8 @@
 namespace crumple {
 
 struct FrameCost {
+    double wholeSeconds() const { return seconds + drawingSeconds; }
+
     double seconds = 0;         ///< Without drawing.
     double solverSeconds = 0;   ///< The part of that inside Box2D's step.
     double drawingSeconds = 0;  ///< Building the draw list.
@@ -23,14 +25,17 @@ public:
     TimedGame();
 
     FrameCost runFrame();
-    /// Ends with the new scene's first frame.
-    void load(const std::string& scene);
-    void loadRound(int map);
+    /// Ends with the new scene's first frames, which draw its art for the first time. Returns the longest frame from
+    /// the one that asked for it, drawing included.
+    double load(const std::string& scene);
+    double loadRound(int map);
 
     TestPlayer player{{}};
     /// Whether each frame waits for its turn, as the game's do. Whatever the machine does meanwhile is what a frame
     /// then finds in the caches, which costs the game's scattered objects far more than a loop of frames shows.
     bool paced = false;
+    /// The longest of the frames that went from the launch scene to Home, the launching frame aside.
+    double firstHomeSeconds = 0;
 
 private:
     Painter painter_;

@@ -27,6 +27,8 @@ public:
     std::vector<std::string> list(const std::string& folder, std::string_view extension) const;
 
     const Node& node(const std::string& path);
+    /// Whether `node` has parsed the file already, so that it costs nothing more.
+    bool parsed(const std::string& path) const { return nodes_.contains(path); }
     /// A YAML file in which `$name` stands for an entry of constants.yaml.
     Value load(const std::string& path) { return Value(node(path), &constants()); }
     const Scope& constants();

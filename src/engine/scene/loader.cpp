@@ -28,15 +28,32 @@ void applyProperties(Object& object, const Value& description) {
 }  // namespace
 
 std::unique_ptr<Object> Loader::load(const Template& source) {
-    Loader loader;
-    auto root = std::make_unique<Object>(source.name().substr(source.name().rfind('/') + 1));
-    root->templateName_ = source.name();
+    Loader loader(source);
+    loader.readFields(loader.componentCount());
+    return loader.take();
+}
+
+Loader::Loader(const Template& source)
+    : root_(std::make_unique<Object>(source.name().substr(source.name().rfind('/') + 1))) {
+    root_->templateName_ = source.name();
     const Node noArguments{.line = 1, .file = content().node(source.file()).file};
-    loader.applyFile(*root, source, Value(noArguments), nullptr);
-    for (const auto& [component, layers] : loader.pending_)
+    applyFile(*root_, source, Value(noArguments), nullptr);
+}
+
+bool Loader::readFields(std::size_t mostComponents) {
+    const std::size_t end = std::min(pending_.size(), fieldsRead_ + mostComponents);
+    for (; fieldsRead_ < end; ++fieldsRead_) {
+        const auto& [component, layers] = pending_[fieldsRead_];
         component->type().fields().read(component, layers, kComponentKeys);
-    for (const auto& [component, layers] : loader.pending_) component->type().fields().check(component, layers);
-    return root;
+    }
+    if (fieldsRead_ < pending_.size()) return false;
+    for (const auto& [component, layers] : pending_) component->type().fields().check(component, layers);
+    return true;
+}
+
+std::unique_ptr<Object> Loader::take() {
+    ensure(fieldsRead_ == pending_.size(), "a tree is taken once its fields are read");
+    return std::move(root_);
 }
 
 Scope& Loader::applyFile(Object& object, const Template& source, const Value& arguments, const Scope* user) {

@@ -16,6 +16,15 @@ class Loader {
 public:
     static std::unique_ptr<Object> load(const Template& source);
 
+    /// Builds the tree, with none of its fields read, for a large scene to be read a slice at a time.
+    explicit Loader(const Template& source);
+    Loader(const Loader&) = delete;
+    /// Reads the fields of at most that many more components, and checks them all once every one is read. True then.
+    bool readFields(std::size_t mostComponents);
+    std::size_t componentCount() const { return pending_.size(); }
+    /// Once the fields are read.
+    std::unique_ptr<Object> take();
+
 private:
     struct Pending {
         Component* component;
@@ -31,6 +40,8 @@ private:
     void addChildren(Object& parent, const Value& children);
     void declareId(const Value& id, Scope::Named named);
 
+    std::unique_ptr<Object> root_;
+    std::size_t fieldsRead_ = 0;
     std::deque<Scope> scopes_;
     std::vector<Pending> pending_;
     std::unordered_map<const Component*, std::size_t> pendingIndex_;

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/block_pool.h"
+
 namespace crumple {
 
 /// What a suspended routine is waiting for.
@@ -33,7 +35,8 @@ public:
         Wait wait;
     };
 
-    struct promise_type {
+    /// Its frames come from the pool, since a busy flight starts and ends routines in many of its frames.
+    struct promise_type : Pooled {
         Suspension* suspension = nullptr;
         Handle caller;
 

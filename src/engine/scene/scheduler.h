@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/block_pool.h"
 #include "engine/base/ref.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/routine.h"
@@ -13,7 +14,7 @@ class Component;
 struct Action;
 
 /// A routine that has been started. A `Ref<Task>` is the way to stop it or to ask whether it still runs.
-class Task final : public Referable {
+class Task final : public Referable, public Pooled {
 public:
     bool running() const { return !ended_; }
     void stop() { ended_ = true; }

@@ -32,6 +32,12 @@ Template readName(const Value& value) {
     return source;
 }
 
+std::size_t countValues(const Node& node) {
+    std::size_t count = 1;
+    for (const Node& item : node.items) count += countValues(item);
+    return count;
+}
+
 void noteUses(const Node& node) {
     if (node.key == "use" && node.kind == Node::Kind::text) mentionsOf(Template(node.text)).used = true;
     for (const Node& item : node.items) noteUses(item);
@@ -74,6 +80,44 @@ Template Template::usedBy(const Value& use) {
     const Template source = readName(use);
     mentionsOf(source).used = true;
     return source;
+}
+
+ReadAhead::ReadAhead(const Template& source) : ReadAhead(std::vector{source.file()}) {}
+
+ReadAhead::ReadAhead(std::vector<std::string> files) : waiting_(std::move(files)), seen_(waiting_) {
+    // The first named is read first.
+    std::ranges::reverse(waiting_);
+}
+
+bool ReadAhead::read(std::size_t mostValues) {
+    for (valuesParsedLast_ = 0; !waiting_.empty();) {
+        if (!content().parsed(waiting_.back()) && valuesParsedLast_ >= mostValues) return false;
+        const std::string file = std::move(waiting_.back());
+        waiting_.pop_back();
+        const bool isNew = !content().parsed(file);
+        const Node& node = content().node(file);
+        if (isNew) {
+            const std::size_t values = countValues(node);
+            valuesParsedLast_ += values;
+            valuesParsed_ += values;
+        }
+        findNames(node);
+    }
+    return true;
+}
+
+void ReadAhead::findNames(const Node& node) {
+    // Beyond what a file uses, a name of another object file is one with a folder in it and no space.
+    const bool mayName =
+        node.key == "use" || (node.text.find('/') != std::string::npos && node.text.find(' ') == std::string::npos);
+    if (node.kind == Node::Kind::text && mayName) {
+        std::string file = Template(node.text).file();
+        if (std::ranges::find(seen_, file) == seen_.end()) {
+            seen_.push_back(file);
+            if (content().has(file)) waiting_.push_back(std::move(file));
+        }
+    }
+    for (const Node& item : node.items) findNames(item);
 }
 
 Template Codec<Template>::read(const Value& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/value.h"
 
@@ -26,6 +27,33 @@ public:
 
 private:
     std::string name_;
+};
+
+/// Parses an object file and every object file that it names, at any depth, a slice at a time, so that a scene read for
+/// the first time can be read over several frames and then built in one. Files parsed before cost nothing, so a scene
+/// read before is ready at once. Work is counted in parsed values rather than time, so that a replay takes the same
+/// frames.
+class ReadAhead {
+public:
+    /// About 10 ms of parsing on a busy machine, and a twentieth of the game's content.
+    static constexpr std::size_t kValuesInAFrame = 3000;
+
+    explicit ReadAhead(const Template& source);
+    /// YAML files, and the object files that they name.
+    explicit ReadAhead(std::vector<std::string> files);
+
+    /// Parses files until all are parsed or the values parsed in this call pass `mostValues`. True once all are.
+    bool read(std::size_t mostValues);
+    std::size_t valuesParsed() const { return valuesParsed_; }
+    std::size_t valuesParsedLast() const { return valuesParsedLast_; }
+
+private:
+    void findNames(const Node& node);
+
+    std::size_t valuesParsed_ = 0;
+    std::size_t valuesParsedLast_ = 0;
+    std::vector<std::string> waiting_;
+    std::vector<std::string> seen_;
 };
 
 template <>

@@ -6,6 +6,15 @@
 #include "engine/scene/references.h"
 
 namespace crumple {
+namespace {
+
+/// A scene that parsed more than this, this frame or in all, is built or goes in at the end of the next frame, so
+/// that a frame does one of reading, building and creating a large scene.
+constexpr std::size_t kValuesOfASmallScene = ReadAhead::kValuesInAFrame / 4;
+/// About 8 ms of reading fields here, the first time that their pictures and sounds are read.
+constexpr std::size_t kComponentsReadInAFrame = 1000;
+
+}  // namespace
 
 void Placement::applyTo(Object& object) const {
     if (position) object.setPosition(*position);
@@ -86,10 +95,27 @@ void World::endFrame() {
     freeDestroyed();
 }
 
+void World::loadScene(std::string name) {
+    reading_.emplace(Template("scenes/" + name));
+    building_.reset();
+    readyToGoIn_ = false;
+    pendingScene_ = std::move(name);
+}
+
 void World::loadPendingScene() {
     if (!pendingScene_) return;
+    try {
+        if (!buildPendingScene()) return;
+    } catch (...) {
+        // Broken content is not tried again every frame.
+        pendingScene_.reset();
+        throw;
+    }
+    std::unique_ptr<Object> scene = building_->take();
+    building_.reset();
+    reading_.reset();
+    readyToGoIn_ = false;
     const std::string name = *std::exchange(pendingScene_, std::nullopt);
-    std::unique_ptr<Object> scene = Loader::load(Template("scenes/" + name));
     for (Object* object : root_.children()) {
         if (!object->outlivesScene_) object->destroy();
     }
@@ -100,6 +126,20 @@ void World::loadPendingScene() {
     logInfo("scene {}", name);
     insert(std::move(scene), {});
     sceneLoaded();
+}
+
+bool World::buildPendingScene() {
+    if (readyToGoIn_) return true;
+    if (!building_) {
+        if (!reading_->read(ReadAhead::kValuesInAFrame) || reading_->valuesParsedLast() > kValuesOfASmallScene)
+            return false;
+        building_.emplace(Template("scenes/" + *pendingScene_));
+    }
+    const bool spread =
+        reading_->valuesParsed() > kValuesOfASmallScene || building_->componentCount() > kComponentsReadInAFrame;
+    if (!building_->readFields(kComponentsReadInAFrame)) return false;
+    readyToGoIn_ = true;
+    return !spread;
 }
 
 void World::clear() {

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
@@ -38,8 +39,9 @@ public:
     /// Brings an object from outside into the world, where it is created if it is active.
     Object& insert(std::unique_ptr<Object> object, const Placement& placement);
 
-    /// Replaces the scene at the end of the frame with scenes/<name>.yaml.
-    void loadScene(std::string name) { pendingScene_ = std::move(name); }
+    /// Replaces the scene at the end of the frame with scenes/<name>.yaml. A scene whose files have not been parsed
+    /// before is read over the ends of several frames first, while the old one, usually behind a curtain, goes on.
+    void loadScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     /// Makes an object top-level and spares it when the scene changes.
@@ -80,6 +82,8 @@ private:
 
     void runStarts();
     void freeDestroyed();
+    /// True once the pending scene can go in, at the end of this frame.
+    bool buildPendingScene();
 
     GameTime time_;
     Random chance_;
@@ -94,6 +98,9 @@ private:
     Scheduler scheduler_{time_};
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    std::optional<ReadAhead> reading_;
+    std::optional<Loader> building_;  ///< The pending scene, once its files are read.
+    bool readyToGoIn_ = false;
 };
 
 inline World& world() {

@@ -1,7 +1,9 @@
 #include "engine/text/fonts.h"
 
 #include <ft2build.h>
+#include <hb-ft.h>
 #include <raqm.h>
+#include <utf8proc.h>
 #include FT_OUTLINE_H
 
 #include <memory>
@@ -21,6 +23,38 @@ int rasterSize(float pixelsPerEm) {
     return static_cast<int>(std::exp2(std::ceil(3 * std::log2(std::clamp(pixelsPerEm, 8.0f, 256.0f))) / 3) + 0.5f);
 }
 
+/// Whether a character can move another out of reading order, so that the line needs the bidirectional pass.
+bool reorders(char32_t character) {
+    switch (utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->bidi_class) {
+        case UTF8PROC_BIDI_CLASS_R:
+        case UTF8PROC_BIDI_CLASS_AL:
+        case UTF8PROC_BIDI_CLASS_AN:
+        case UTF8PROC_BIDI_CLASS_LRE:
+        case UTF8PROC_BIDI_CLASS_LRO:
+        case UTF8PROC_BIDI_CLASS_RLE:
+        case UTF8PROC_BIDI_CLASS_RLO:
+        case UTF8PROC_BIDI_CLASS_PDF:
+        case UTF8PROC_BIDI_CLASS_LRI:
+        case UTF8PROC_BIDI_CLASS_RLI:
+        case UTF8PROC_BIDI_CLASS_FSI:
+        case UTF8PROC_BIDI_CLASS_PDI: return true;
+        default: return false;
+    }
+}
+
+/// The one script of a line, digits and punctuation aside; none if it mixes two, and common if it has none.
+std::optional<hb_script_t> soleScript(std::u32string_view line) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_script_t sole = HB_SCRIPT_COMMON;
+    for (const char32_t character : line) {
+        const hb_script_t script = hb_unicode_script(unicode, character);
+        if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) continue;
+        if (sole != HB_SCRIPT_COMMON && script != sole) return std::nullopt;
+        sole = script;
+    }
+    return sole;
+}
+
 }  // namespace
 
 Fonts& Fonts::shared() {
@@ -32,38 +66,81 @@ Fonts::Fonts(const std::string& settingsFile) {
     for (const Value& font : content().load(settingsFile).require("fonts").items()) {
         const std::string file = font.require("file").text();
         FT_Face face = nullptr;
-        if (FT_New_Face(library_, file.c_str(), 0, &face) != 0) font.fail("the font " + file + " is not installed");
-        fonts_.push_back({face, font["embolden"].orElse(0.0f)});
+        FT_Face shapingFace = nullptr;
+        if (FT_New_Face(library_, file.c_str(), 0, &face) != 0 ||
+            FT_New_Face(library_, file.c_str(), 0, &shapingFace) != 0)
+            font.fail("the font " + file + " is not installed");
+        FT_Set_Pixel_Sizes(shapingFace, 0, kShapingPixels);
+        hb_font_t* shaper = hb_ft_font_create_referenced(shapingFace);
+        hb_ft_font_set_load_flags(shaper, kLoadFlags);
+        fonts_.push_back({face, font["embolden"].orElse(0.0f), shapingFace, shaper});
     }
+    buffer_ = hb_buffer_create();
 }
 
 Fonts::~Fonts() {
+    hb_buffer_destroy(buffer_);
+    for (const Font& font : fonts_) hb_font_destroy(font.shaper);
     FT_Done_FreeType(library_);
 }
 
-std::vector<Fonts::Shaped> Fonts::shape(std::u32string_view line, bool rightToLeft) const {
-    if (line.empty()) return {};
-    for (const Font& font : fonts_) FT_Set_Pixel_Sizes(font.face, 0, kShapingPixels);
+std::span<const Fonts::Shaped> Fonts::shape(std::u32string_view line, bool rightToLeft) {
+    shaped_.clear();
+    if (line.empty()) return shaped_;
+    const auto script = soleScript(line);
+    if (!rightToLeft && script && std::ranges::none_of(line, reorders)) {
+        shapeEachFont(line, *script);
+    } else {
+        shapeMixed(line, rightToLeft);
+    }
+    return shaped_;
+}
+
+void Fonts::shapeEachFont(std::u32string_view line, int script) {
+    const auto fontAt = [&](std::size_t i) { return std::max(fontOf(line[i]), 0); };
+    for (std::size_t begin = 0, end = 0; begin < line.size(); begin = end) {
+        const int font = fontAt(begin);
+        for (end = begin + 1; end < line.size() && fontAt(end) == font;) ++end;
+        hb_buffer_clear_contents(buffer_);
+        hb_buffer_add_utf32(buffer_, reinterpret_cast<const std::uint32_t*>(line.data()), static_cast<int>(line.size()),
+                            static_cast<unsigned>(begin), static_cast<int>(end - begin));
+        hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
+        hb_buffer_set_language(buffer_, hb_language_get_default());
+        hb_shape(fonts_[font].shaper, buffer_, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer_, &count);
+        constexpr float kEm = kShapingPixels * kFixedPoint;
+        for (unsigned i = 0; i < count; ++i) {
+            const float advance = places[i].x_advance / kEm;
+            shaped_.push_back({font, infos[i].codepoint, static_cast<int>(infos[i].cluster),
+                               Vec2(places[i].x_offset, places[i].y_offset) / kEm,
+                               advance + (places[i].x_advance > 0 ? fonts_[font].embolden : 0)});
+        }
+    }
+}
+
+/// Arabic, or a line of two scripts, goes through the library that reorders and itemises, at the cost of some memory.
+void Fonts::shapeMixed(std::u32string_view line, bool rightToLeft) {
     const std::unique_ptr<raqm_t, void (*)(raqm_t*)> shaper(raqm_create(), raqm_destroy);
-    const std::vector<std::uint32_t> text(line.begin(), line.end());
-    raqm_set_text(shaper.get(), text.data(), text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        raqm_set_freetype_face_range(shaper.get(), fonts_[std::max(fontOf(text[i]), 0)].face, i, 1);
+    raqm_set_text(shaper.get(), reinterpret_cast<const std::uint32_t*>(line.data()), line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        raqm_set_freetype_face_range(shaper.get(), fonts_[std::max(fontOf(line[i]), 0)].shapingFace, i, 1);
     }
     raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
     raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
 
     std::size_t count = 0;
     const raqm_glyph_t* glyphs = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
-    std::vector<Shaped> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        const auto font = std::ranges::find(fonts_, glyph.ftface, &Font::face);
+        const auto font = std::ranges::find(fonts_, glyph.ftface, &Font::shapingFace);
         constexpr float kEm = kShapingPixels * kFixedPoint;
-        shaped.push_back({static_cast<int>(font - fonts_.begin()), glyph.index, static_cast<int>(glyph.cluster),
-                          Vec2(glyph.x_offset, glyph.y_offset) / kEm,
-                          glyph.x_advance / kEm + (glyph.x_advance > 0 ? font->embolden : 0)});
+        shaped_.push_back({static_cast<int>(font - fonts_.begin()), glyph.index, static_cast<int>(glyph.cluster),
+                           Vec2(glyph.x_offset, glyph.y_offset) / kEm,
+                           glyph.x_advance / kEm + (glyph.x_advance > 0 ? font->embolden : 0)});
     }
-    return shaped;
 }
 
 const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline) {
@@ -71,7 +148,8 @@ const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float p
     Image& image = images_[{font, glyph, pixels, outline}];
     if (atlas.holds(image.region)) return image;
 
-    const auto [face, embolden] = fonts_[font];
+    FT_Face face = fonts_[font].face;
+    const float embolden = fonts_[font].embolden;
     FT_Set_Pixel_Sizes(face, 0, pixels);
     FT_Load_Glyph(face, glyph, kLoadFlags);
     const auto toFixed = [pixels](float ems) { return static_cast<FT_Pos>(ems * pixels * kFixedPoint); };

@@ -9,6 +9,8 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct hb_buffer_t;
+struct hb_font_t;
 
 namespace crumple {
 
@@ -32,8 +34,9 @@ public:
     ~Fonts();
 
     bool has(char32_t character) const { return fontOf(character) >= 0; }
-    /// One line's glyphs, from left to right.
-    std::vector<Shaped> shape(std::u32string_view line, bool rightToLeft) const;
+    /// One line's glyphs, from left to right, good until the next call. A line that needs no bidirectional pass, as
+    /// every line of most languages, is shaped into buffers kept from one call to the next, so it costs no memory.
+    std::span<const Shaped> shape(std::u32string_view line, bool rightToLeft);
     /// A glyph, sharp at `pixelsPerEm`, and fattened by `outline` on every side.
     const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline);
 
@@ -41,12 +44,19 @@ private:
     struct Font {
         FT_FaceRec_* face;
         float embolden;
+        /// A face of its own, which stays at the size that shaping uses while the other draws at any.
+        FT_FaceRec_* shapingFace;
+        hb_font_t* shaper;
     };
 
     int fontOf(char32_t character) const;
+    void shapeEachFont(std::u32string_view line, int script);
+    void shapeMixed(std::u32string_view line, bool rightToLeft);
 
     FT_LibraryRec_* library_ = nullptr;
     std::vector<Font> fonts_;
+    hb_buffer_t* buffer_ = nullptr;
+    std::vector<Shaped> shaped_;
     std::map<std::tuple<int, unsigned, int, float>, Image> images_;
 };
 

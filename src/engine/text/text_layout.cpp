@@ -28,17 +28,28 @@ struct Row {
     float width;
 };
 
+/// What a layout works in. A thread keeps one, so that laying a text out again costs no memory.
+struct Scratch {
+    StyledText text;
+    std::vector<float> advances;
+    std::vector<char> breaks;
+    std::vector<Row> rows;
+};
+
 class Wrapper {
 public:
-    Wrapper(const std::u32string& text, bool rightToLeft) : text_(text), advances_(text.size()), breaks_(text.size()) {
-        for (const auto& glyph : Fonts::shared().shape(text, rightToLeft)) advances_[glyph.character] += glyph.advance;
-        const std::vector<utf32_t> codes(text.begin(), text.end());
+    Wrapper(Scratch& scratch, bool rightToLeft)
+        : text_(scratch.text.characters), advances_(scratch.advances), breaks_(scratch.breaks) {
+        advances_.assign(text_.size(), 0);
+        breaks_.resize(text_.size());
+        for (const auto& glyph : Fonts::shared().shape(text_, rightToLeft)) advances_[glyph.character] += glyph.advance;
+        static_assert(sizeof(utf32_t) == sizeof(char32_t));
         init_linebreak();
-        set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks_.data());
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text_.data()), text_.size(), nullptr, breaks_.data());
     }
 
-    std::vector<Row> rows(float width) const {
-        std::vector<Row> rows;
+    void rows(float width, std::vector<Row>& rows) const {
+        rows.clear();
         for (std::size_t begin = 0; begin < text_.size();) {
             std::size_t next = begin;
             Row row{begin, begin, 0};
@@ -58,7 +69,6 @@ public:
             rows.push_back(row);
             begin = next;
         }
-        return rows;
     }
 
 private:
@@ -72,8 +82,8 @@ private:
     }
 
     const std::u32string& text_;
-    std::vector<float> advances_;
-    std::vector<char> breaks_;
+    std::vector<float>& advances_;
+    std::vector<char>& breaks_;
 };
 
 Vec2 extentOf(const std::vector<Row>& rows) {
@@ -86,22 +96,28 @@ std::optional<Color> parseTagColor(std::string_view value) {
 
 }  // namespace
 
-StyledText::StyledText(std::string_view text, bool markup) {
+void StyledText::read(std::string_view text, bool markup) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";
-    std::vector<Color> open;
+    characters.clear();
+    colors.clear();
+    // Tags nest rarely and never deep; more than this many open at once colour as the last of them.
+    constexpr std::size_t kDeepest = 8;
+    std::array<Color, kDeepest> open;
+    std::size_t opened = 0;
     while (!text.empty()) {
         const std::size_t tagEnd = text.find('>');
         const auto color = markup && text.starts_with(kOpen) && tagEnd != text.npos
                                ? parseTagColor(text.substr(kOpen.size(), tagEnd - kOpen.size()))
                                : std::nullopt;
         if (color) {
-            open.push_back(*color);
-        } else if (text.starts_with(kClose) && !open.empty()) {
-            open.pop_back();
+            open[std::min(opened++, kDeepest - 1)] = *color;
+        } else if (text.starts_with(kClose) && opened > 0) {
+            --opened;
         } else {
             const std::string_view plain = text.substr(0, text.find('<', 1));
-            characters += decodeUtf8(plain);
-            colors.resize(characters.size(), open.empty() ? std::nullopt : std::optional(open.back()));
+            decodeUtf8(plain, characters);
+            colors.resize(characters.size(),
+                          opened == 0 ? std::nullopt : std::optional(open[std::min(opened, kDeepest) - 1]));
             text.remove_prefix(plain.size());
             continue;
         }
@@ -109,15 +125,20 @@ StyledText::StyledText(std::string_view text, bool markup) {
     }
 }
 
-TextLayout::TextLayout(const Request& request) : size(request.size) {
-    const StyledText text(request.text, request.markup);
+void TextLayout::layOut(const Request& request) {
+    thread_local Scratch scratch;
+    glyphs.clear();
+    size = request.size;
+    extent = end = {};
+    const StyledText& text = scratch.text;
+    scratch.text.read(request.text, request.markup);
     if (text.characters.empty()) return;
     const bool rightToLeft = std::ranges::any_of(text.characters, isArabic);
-    const Wrapper wrapper(text.characters, rightToLeft);
+    const Wrapper wrapper(scratch, rightToLeft);
 
-    std::vector<Row> rows;
+    std::vector<Row>& rows = scratch.rows;
     for (;; size *= kShrinkStep) {
-        rows = wrapper.rows(request.wrap && request.box ? request.box->x / size : INFINITY);
+        wrapper.rows(request.wrap && request.box ? request.box->x / size : INFINITY, rows);
         extent = extentOf(rows) * size;
         const bool fits = !request.box || (extent.x <= request.box->x && extent.y <= request.box->y);
         if (fits || size <= request.size * kSmallestFraction) break;
@@ -129,8 +150,8 @@ TextLayout::TextLayout(const Request& request) : size(request.size) {
         const float slack = room - row.width * size;
         Vec2 pen(slack * static_cast<int>(request.align) / 2 - room / 2, baseline);
         end = pen;
-        for (const auto& glyph :
-             Fonts::shared().shape(text.characters.substr(row.begin, row.end - row.begin), rightToLeft)) {
+        const std::u32string_view line = std::u32string_view(text.characters).substr(row.begin, row.end - row.begin);
+        for (const auto& glyph : Fonts::shared().shape(line, rightToLeft)) {
             const int character = static_cast<int>(row.begin) + glyph.character;
             glyphs.push_back({glyph.font, glyph.glyph, character, pen + glyph.offset * size, text.colors[character]});
             pen.x += glyph.advance * size;

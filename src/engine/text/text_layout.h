@@ -20,7 +20,10 @@ constexpr auto enumNames(Align) {
 
 /// The characters of a text in which `<color=#rrggbb>` (or `<color=yellow>`) and `</color>` may colour stretches.
 struct StyledText {
-    StyledText(std::string_view text, bool markup);
+    StyledText() = default;
+    StyledText(std::string_view text, bool markup) { read(text, markup); }
+    /// Replaces the characters, in the memory that they had.
+    void read(std::string_view text, bool markup);
 
     std::u32string characters;
     std::vector<std::optional<Color>> colors;  ///< For each character.
@@ -45,7 +48,9 @@ struct TextLayout {
     };
 
     TextLayout() = default;
-    explicit TextLayout(const Request& request);
+    explicit TextLayout(const Request& request) { layOut(request); }
+    /// Lays the text out anew in the memory of the last layout, which a text that changes every frame needs.
+    void layOut(const Request& request);
 
     /// With an `outline`, in ems, it draws only the fattened shapes that go behind the text.
     void draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters = std::numeric_limits<int>::max(),

@@ -8,6 +8,11 @@ namespace crumple {
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
+    decodeUtf8(text, characters);
+    return characters;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& characters) {
     while (!text.empty()) {
         utf8proc_int32_t character = 0;
         const auto used =
@@ -15,7 +20,6 @@ std::u32string decodeUtf8(std::string_view text) {
         characters += used > 0 ? static_cast<char32_t>(character) : U'\ufffd';
         text.remove_prefix(used > 0 ? used : 1);
     }
-    return characters;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

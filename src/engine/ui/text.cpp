@@ -24,7 +24,7 @@ const TextLayout& Text::layout() {
     if (std::tie(text, size, room, align, wrap, markup) !=
         std::tie(request.text, request.size, request.box, request.align, request.wrap, request.markup)) {
         request = {text, size, room, align, wrap, markup};
-        laidOut = TextLayout(request);
+        laidOut.layOut(request);
     }
     return laidOut;
 }

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/content/check.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/world.h"
@@ -46,6 +48,38 @@ TEST_F(Drawing, TextWrapsAndShrinksIntoItsBox) {
         EXPECT_LE(layout.extent.y, 70) << text;
         EXPECT_GT(layout.extent.y, layout.size * 2) << text;
         for (const auto& glyph : layout.glyphs) EXPECT_NE(glyph.id, 0u) << text;
+    }
+}
+
+TEST_F(Drawing, ALayoutDoneAgainInTheSameMemoryMatchesAFreshOne) {
+    const std::vector<TextLayout::Request> requests{
+        {.text = "Fahrzeugschäden und Knochenbrüche", .size = 40, .box = Vec2{150, 70}, .wrap = true},
+        {.text = "12,345", .size = 30, .box = Vec2{40, 20}},
+        {.text = "كان تقدمك 12 المحفوظ", .size = 20},
+        {.text = "BONE 骨 кость 뼈 <color=#ff0000>×2</color>", .size = 20, .markup = true},
+        {.text = "", .size = 20},
+        {.text = "a\nb", .size = 20, .align = Align::left}};
+    // Laid out in the other order, so that what one layout leaves behind in the shared memory would show.
+    std::vector<TextLayout> expected;
+    for (const auto& request : requests | std::views::reverse) expected.emplace_back(request);
+    std::ranges::reverse(expected);
+    TextLayout reused;
+    for (std::size_t each = 0; each < requests.size(); ++each) {
+        const auto& request = requests[each];
+        SCOPED_TRACE(request.text);
+        reused.layOut(request);
+        const TextLayout& fresh = expected[each];
+        EXPECT_EQ(reused.size, fresh.size);
+        EXPECT_EQ(reused.extent, fresh.extent);
+        EXPECT_EQ(reused.end, fresh.end);
+        ASSERT_EQ(reused.glyphs.size(), fresh.glyphs.size());
+        for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+            EXPECT_EQ(reused.glyphs[i].id, fresh.glyphs[i].id);
+            EXPECT_NE(fresh.glyphs[i].id, 0u);
+            EXPECT_EQ(reused.glyphs[i].character, fresh.glyphs[i].character);
+            EXPECT_EQ(reused.glyphs[i].pen, fresh.glyphs[i].pen);
+            EXPECT_EQ(reused.glyphs[i].color, fresh.glyphs[i].color);
+        }
     }
 }
 

@@ -65,6 +65,36 @@ TEST_F(Lifecycle, ASceneLoadSparesOnlyRunLongObjects) {
     EXPECT_NE(findByName("next"), nullptr);
 }
 
+TEST_F(Lifecycle, ALargeSceneIsReadOverSeveralFramesAndGoesInWhole) {
+    std::string crowd = "children:\n";
+    for (int i = 0; i < 2000; ++i) crowd += "  - {name: piece, Probe: {}}\n";
+    define("crowd", crowd);
+    define("scenes/Crowd", "children: [{use: crowd}]");
+    define("scenes/Small", "children: [{name: old, Probe: {}}]");
+    std::vector<int> framesOfEachLoad;
+    for (int load = 0; load < 2; ++load) {
+        world().loadScene("Small");
+        runFrames();
+        world().loadScene("Crowd");
+        int frames = 0;
+        for (; world().sceneLoadPending(); ++frames) {
+            EXPECT_NE(findByName("old"), nullptr);
+            EXPECT_EQ(findByName("piece"), nullptr);
+            Probe::takeEvents();
+            runFrames();
+        }
+        framesOfEachLoad.push_back(frames);
+        EXPECT_EQ(findByName("old"), nullptr);
+        EXPECT_EQ(findComponents<Probe>().size(), 2000u);
+        const auto events = Probe::takeEvents();
+        EXPECT_LT(std::ranges::find(events, "old disabled"), std::ranges::find(events, "piece created"));
+        EXPECT_EQ(std::ranges::count(events, "piece created"), 2000);
+    }
+    // Its file is parsed only the first time.
+    EXPECT_GT(framesOfEachLoad[0], framesOfEachLoad[1]);
+    EXPECT_GT(framesOfEachLoad[1], 1);
+}
+
 TEST_F(Lifecycle, AChangeOfParentKeepsThePlaceInTheWorld) {
     Object& parent = spawn("{position: [10, 0], rotation: 90, scale: [-2, 2], children: [{name: first}, {}]}");
     Object& child = spawn("{position: [3, 4], rotation: 30}");
