@@ -6,10 +6,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/editor/saved_maps_menu.h"
+#include "game/round/score_tally.h"
 #include "game/shared/round_state.h"
 #include "game/shell/home_start.h"
 #include "game/shell/sound_bank.h"
 #include "services/localization/localization.h"
+#include "services/preferences/preferences.h"
 #include "services/scene_save/scene_save_store.h"
 
 namespace crumple {
@@ -84,6 +86,8 @@ void LoadPart::DeleteFileScene() {
     FXSound::THIS().silence();
     playSound(&FXSound::DeleteLv);
     sceneFile.remove();
+    // A map made again in the same second under the same name must not find this one's best.
+    preferences().setInt(ScoreManager::bestScoreKey(sceneFile.identity()), 0);
     Ref(object().findInParents<CustomLevelMenu>())->ResetPages();
 }
 

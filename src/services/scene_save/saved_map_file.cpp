@@ -247,4 +247,8 @@ void SavedMapFile::remove() const {
     if (!fs::remove(pathOf(name), error)) logWarning("the map '{}' was not deleted: {}", name, error.message());
 }
 
+std::string SavedMapFile::identity(std::chrono::sys_seconds created, std::string_view name) {
+    return fmt::format("{} {}", created.time_since_epoch().count(), name);
+}
+
 }  // namespace crumple

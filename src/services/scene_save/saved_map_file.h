@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -47,6 +48,13 @@ struct SavedMapFile {
     static std::optional<SavedMapFile> find(const std::string& name);
     /// `wanted` if no file has it, else the first free name like it.
     static std::string freeName(const std::string& wanted);
+
+    /// What tells this map from any other, one made again under its name included, for what is kept about it
+    /// elsewhere.
+    std::string identity() const {
+        return identity(statistics ? statistics->created : std::chrono::sys_seconds{}, name);
+    }
+    static std::string identity(std::chrono::sys_seconds created, std::string_view name);
 
     /// Replaces the file as a whole or not at all. False, and logged, if it could not.
     [[nodiscard]] bool write() const;

@@ -45,7 +45,7 @@ void SceneSaveStore::open(const SavedMapFile& map) {
 
 std::string SceneSaveStore::identity() const {
     if (nameOnDisk.empty()) return {};
-    return fmt::format("{} {}", map.statistics->created.time_since_epoch().count(), nameOnDisk);
+    return SavedMapFile::identity(map.statistics->created, nameOnDisk);
 }
 
 void SceneSaveStore::setSaveName(const std::string& name) {
