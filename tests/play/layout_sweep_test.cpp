@@ -136,7 +136,8 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
                                "VehicleSelectManager.ShowVehicleSelect", "GUIManager.showPause"}) {
         play(fmt::format("tap {}\nwait 1", opener));
         expectFits(fmt::format("round, after {}", opener));
-        if (opener == std::string_view("GUIManager.showPause")) expectTheDimCoversAllBut(findComponent<pauanimtion>()->object());
+        if (opener == std::string_view("GUIManager.showPause"))
+            expectTheDimCoversAllBut(findComponent<pauanimtion>()->object());
         world().loadScene("Main");
         play("wait 0.1\nuntil tappable PlayerControlManager.NextPose\nwait 1");
         findComponent<ItemControlManager>()->object().setActive(false);
