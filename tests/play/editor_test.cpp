@@ -8,10 +8,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/query.h"
+#include "engine/ui/rect.h"
 #include "game/editor/drawn_platform.h"
 #include "game/editor/piece_handles.h"
 #include "game/round/score_tally.h"
 #include "game/shared/census.h"
+#include "game/shell/toast.h"
 #include "services/localization/localization.h"
 #include "services/platform/platform.h"
 #include "services/scene_save/scene_save_store.h"
@@ -163,6 +166,13 @@ TEST_F(Editor, TheNamingLeadsBackReplacesItsTextAndTellsOfATakenName) {
     saveAs("Castle");
     play("until text Castle 2");
     EXPECT_TRUE(showsText(tr("NameTaken")));
+    // The notice is told before the round's HUD comes up, and keeps clear of the score once it has.
+    play("until tappable PlayerControlManager.NextPose\nwait 0.5");
+    ASSERT_TRUE(showsText(tr("NameTaken")));
+    const Bounds notice = findComponent<Toast>()->object().findChild("plate")->get<Rect>().placedBounds();
+    EXPECT_FALSE(notice.overlaps(findByName("scores")->get<Rect>().placedBounds())) << "the notice covers the score";
+    for (const auto& [widget, placed] : placedWidgets())
+        EXPECT_FALSE(notice.overlaps(placed.box)) << "the notice covers " << widget->object().name();
 
     play("until tappable PlayerControlManager.NextPose\ntap GUIManager.showPause\ntap GUIManager.ClickToMenu");
     openList();

@@ -1,10 +1,13 @@
 #include <sstream>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/query.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
+#include "game/round/menu_events.h"
 #include "game/round/special_items.h"
 #include "game/shell/toast.h"
 #include "services/scene_save/saved_map_file.h"
@@ -45,6 +48,29 @@ protected:
         goHome();
         play(steps + "\nwait 1");
         expectFits(screen);
+    }
+
+    /// Whether anything shows under the object, on its own canvas, in the tree that the canvas reaches.
+    static bool showsAnything(const Object& object) {
+        if (const CanvasGroup* group = CanvasGroup::on(object); group && group->alpha <= 0) return false;
+        bool shows = false;
+        object.forEachComponent([&](const Component& component) {
+            shows |= dynamic_cast<const Drawable*>(&component) && component.running();
+        });
+        for (int i = 0; i < object.childCount() && !shows; ++i)
+            shows = Canvas::reaches(object.child(i)) && showsAnything(object.child(i));
+        return shows;
+    }
+
+    /// Fails when a canvas drawn after the dimmed panel's own shows anything: the dim covers all but the panel.
+    static void expectTheDimCoversAllBut(const Object& panel) {
+        const Canvas* own = panel.findInParents<Canvas>();
+        ASSERT_TRUE(own);
+        const std::vector<Canvas*> canvases = Canvas::backToFront();
+        for (auto above = std::ranges::find(canvases, own) + 1; above < canvases.end(); ++above) {
+            EXPECT_FALSE(showsAnything((*above)->object()))
+                << (*above)->object().name() << " shows over the dim of " << panel.name();
+        }
     }
 
     static void scrollToEnd(std::string_view action) {
@@ -93,6 +119,10 @@ TEST_P(LayoutSweep, MapChoiceSavedMapsAndEditor) {
     expectFits("editor, with a new piece");
     play("tap CustomizeGUI.ShowPlayPanel\ntap CustomizeGUI.ShowEditPanel\nwait 1");
     expectFits("editor, naming the map");
+    expectTheDimCoversAllBut(*findByName("naming"));
+    play("back\ntap CustomizeGUI.ClickMenu\nuntil tappable CustomizeGUI.stayInEditor\nwait 1");
+    expectFits("editor, asked to save on leaving");
+    expectTheDimCoversAllBut(*findByName("leaving"));
 }
 
 TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
@@ -106,6 +136,8 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
                                "VehicleSelectManager.ShowVehicleSelect", "GUIManager.showPause"}) {
         play(fmt::format("tap {}\nwait 1", opener));
         expectFits(fmt::format("round, after {}", opener));
+        if (opener == std::string_view("GUIManager.showPause"))
+            expectTheDimCoversAllBut(findComponent<pauanimtion>()->object());
         world().loadScene("Main");
         play("wait 0.1\nuntil tappable PlayerControlManager.NextPose\nwait 1");
         findComponent<ItemControlManager>()->object().setActive(false);

@@ -1,10 +1,13 @@
 #include "engine/content/content.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/economy/coin_wallet.h"
 #include "game/pvp/match_controller.h"
 #include "game/pvp/match_ragdoll.h"
@@ -395,6 +398,46 @@ TEST_F(Online, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
 
 TEST_F(OnAWideScreen, TheOtherNameTagKeepsClearOfTheLaunchMarker) {
     expectTheMarkerClearOfTheOtherTag();
+}
+
+/// The end of a match dims all but its own title, tallies, coins and buttons: a light figure that shows beside them, in
+/// the open or near an edge, must show no brighter than the dim lets it.
+TEST_F(OnAWideScreen, TheEndPanelDimsTheFiguresWhereverTheyLie) {
+    hostMatch();
+    fly(0);
+    rivalRests();
+    callOwnFigure("FinishResult");
+    publish(kTotalScore, total() + 1);
+    play("until tappable GUIManagerPVP.ClickLobby\nwait 3");
+
+    std::vector<Bounds> panel;
+    for (Rect* rect : findByName("end")->findAllInChildren<Rect>()) {
+        if (rect->object().name() == "scrim" || !(rect->object().find<Image>() || rect->object().find<Text>()))
+            continue;
+        const Bounds box = rect->placedBounds();
+        // With room for the lips below the cards and buttons, and for the edges' softening.
+        panel.push_back({Canvas::toScreen(box.min) - Vec2(4, 16), Canvas::toScreen(box.max) + Vec2(4)});
+    }
+    Object& figure = own().object();
+    for (Sprite* sprite : figure.findAllInChildren<Sprite>()) sprite->color = Color{1, 1, 1};
+    // Ink under the dim's 55 % is no brighter than this on a white figure.
+    constexpr int kDimmedWhite = 140;
+    for (const Vec2 spot : {Vec2(-560, -150), Vec2(600, -200), Vec2(-630, 280), Vec2(0, -285)}) {
+        SCOPED_TRACE(fmt::format("the figure at {}, {} on the canvas", spot.x, spot.y));
+        figure.setPosition(Canvas::toWorld(spot));
+        const Bitmap shot = screen().capture();
+        const float height = screen().size().y;
+        int bright = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const Vec2 pixel(static_cast<float>(x) + 0.5f, height - static_cast<float>(y) - 0.5f);
+                if (std::ranges::any_of(panel, [&](const Bounds& box) { return box.contains(pixel); })) continue;
+                const std::uint8_t* rgb = shot.at(x, y);
+                bright += std::max({rgb[0], rgb[1], rgb[2]}) > kDimmedWhite;
+            }
+        }
+        EXPECT_EQ(bright, 0) << "pixels show undimmed beside the end panel";
+    }
 }
 
 /// The online screens in the layout sweep: no widget cut by the screen's edge or covered, no text clipped.

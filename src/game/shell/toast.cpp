@@ -9,6 +9,12 @@
 #include "engine/ui/text.h"
 
 namespace crumple {
+namespace {
+
+/// How often, in real seconds, a showing text looks at what has come under it.
+constexpr float kLookEvery = 0.2f;
+
+}  // namespace
 
 CRUMPLE_COMPONENT(Toast);
 
@@ -26,7 +32,9 @@ void Toast::show(std::string text) {
     instance_->object().setActive(true);
 }
 
-void Toast::takeFreeSpot() {
+void Toast::takeFreeSpot(bool stay) {
+    // Its own text and plate are not what it must keep clear of.
+    const float alpha = std::exchange(group->alpha, 0.0f);
     std::vector<Bounds> taken;
     for (const auto& [text, placed] : placedTexts()) taken.push_back(placed.box);
     for (const auto& [widget, placed] : placedWidgets()) {
@@ -34,11 +42,26 @@ void Toast::takeFreeSpot() {
         const Bounds screen = Bounds::around({}, Canvas::size());
         if (!(placed.box.contains(screen.min) && placed.box.contains(screen.max))) taken.push_back(placed.box);
     }
-    const auto isFree = [&](const Ref<Rect>& spot) {
-        return std::ranges::none_of(taken, [&](const Bounds& box) { return box.overlaps(spot->placedBounds()); });
+    // How much a spot would hide: nothing when it touches nothing, else the area that it shares with what it covers.
+    const auto hidden = [&](const Ref<Rect>& spot) {
+        const Bounds box = spot->placedBounds();
+        float area = 0;
+        for (const Bounds& other : taken) {
+            if (!box.overlaps(other)) continue;
+            const float wide = std::min(box.max.x, other.max.x) - std::max(box.min.x, other.min.x);
+            const float high = std::min(box.max.y, other.max.y) - std::max(box.min.y, other.min.y);
+            area += std::max(wide, 0.0f) * std::max(high, 0.0f) + 1;
+        }
+        return area;
     };
-    const auto free = std::ranges::find_if(spots, isFree);
-    const Rect& spot = free == spots.end() ? *spots.front() : **free;
+    group->alpha = alpha;
+    std::vector<float> hides;
+    for (const Ref<Rect>& spot : spots) hides.push_back(hidden(spot));
+    // The first of those that hide least, and the one it is on as long as it hides no more than that.
+    const auto least = static_cast<std::size_t>(std::ranges::min_element(hides) - hides.begin());
+    if (stay && hides[spot_] <= hides[least]) return;
+    spot_ = least;
+    const Rect& spot = *spots[spot_];
     Rect& plate = group->object().get<Rect>();
     std::tie(plate.size, plate.anchor, plate.pivot) = std::tie(spot.size, spot.anchor, spot.pivot);
     plate.object().setLocalPosition(spot.object().localPosition());
@@ -46,7 +69,13 @@ void Toast::takeFreeSpot() {
 
 void Toast::update() {
     // Before it shows, so that its own earlier text is out of the way.
-    if (shownFor_ == 0) takeFreeSpot();
+    if (shownFor_ == 0) {
+        takeFreeSpot(false);
+        lookedAt_ = 0;
+    } else if (shownFor_ - lookedAt_ >= kLookEvery) {
+        takeFreeSpot(true);
+        lookedAt_ = shownFor_;
+    }
     shownFor_ += gameTime().realDelta();
     label->text = texts_.front();
     group->alpha = std::clamp(std::min(shownFor_, duration - shownFor_) / fade, 0.0f, 1.0f);
