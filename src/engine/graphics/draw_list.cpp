@@ -202,12 +202,14 @@ int DrawList::continueBatch(int page, float plainPixels) {
         const int onPage = page != kAnyPage ? page : batches.empty() ? 0 : batches.back().page;
         batches.push_back({onPage, state.clip, static_cast<int>(indices.size()), sampled});
     };
-    const bool large = plainPixels >= kPlainPixelsWorthACall;
+    const Vec2 screen = target().size();
+    const float worthACall = kPlainShareWorthACall * screen.x * screen.y;
+    const bool large = plainPixels >= worthACall;
     if (batches.empty() || batches.back().clip != state.clip) {
         open(page != kAnyPage);
     } else if (Batch& last = batches.back(); page == kAnyPage) {
         if (last.sampled && large) open(false);
-    } else if (last.sampled ? last.page != page : last.plainPixels >= kPlainPixelsWorthACall) {
+    } else if (last.sampled ? last.page != page : last.plainPixels >= worthACall) {
         open(true);
     } else {
         last.sampled = true;

@@ -76,9 +76,10 @@ public:
 
 private:
     static constexpr int kAnyPage = -1;
-    /// A plain shape that covers this many pixels pays for a call of its own, without the page, rather than join a
-    /// batch that samples it; smaller ones join whatever batch is open.
-    static constexpr float kPlainPixelsWorthACall = 32768;
+    /// A plain shape that covers this share of the screen pays for a call of its own, without the page, rather than
+    /// join a batch that samples it; smaller ones join whatever batch is open. A share, so that a screen takes as many
+    /// calls at any size.
+    static constexpr float kPlainShareWorthACall = 1.0f / 24;
 
     /// A point of the placed space, in pixels of the target.
     Vec2 toPixels(Vec2 point) const { return origin_ + xAxis_ * point.x + yAxis_ * point.y; }
