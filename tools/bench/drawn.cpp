@@ -31,6 +31,7 @@ constexpr Vec2 kSizes[] = {{1280, 720}, {2340, 1080}};
 struct Timings {
     std::string name;
     std::vector<double> frames;
+    std::size_t mostDrawCalls = 0;
 };
 
 /// The real game in an unseen window, whose frames are drawn as a player's are and timed until the driver has
@@ -63,6 +64,7 @@ public:
             const std::function<void()> draw = [&] {
                 timings.frames.push_back(secondsOf([&] {
                     painter_.paint(list_, window_.density());
+                    timings.mostDrawCalls = std::max(timings.mostDrawCalls, list_.batches.size());
                     show(list_);
                 }));
             };
@@ -167,8 +169,8 @@ Figures measureDrawn() {
                    floorMiddle * kMillisecondsInASecond, floorTail * kMillisecondsInASecond);
         for (const Timings& screen : game.screens) {
             const double middle = median(screen.frames), tail = percentile(screen.frames, 0.99);
-            fmt::print(stderr, "  {}: {:.2f} ms, {:.2f} at the 99th percentile\n", screen.name,
-                       middle * kMillisecondsInASecond, tail * kMillisecondsInASecond);
+            fmt::print(stderr, "  {}: {:.2f} ms, {:.2f} at the 99th percentile, at most {} draw calls\n", screen.name,
+                       middle * kMillisecondsInASecond, tail * kMillisecondsInASecond, screen.mostDrawCalls);
             const std::string where = fmt::format("{} at {}x{}", screen.name, size.x, size.y);
             worstMiddle = std::max(worstMiddle, {middle / floorMiddle, where});
             worstTail = std::max(worstTail, {tail / floorTail, where});

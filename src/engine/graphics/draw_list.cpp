@@ -72,7 +72,7 @@ void DrawList::picture(const Picture& picture, const Bounds& box, Color color, V
 void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles) {
     if (outline.size() < 3 || color.a <= 0 || !project(outline, kFeather)) return;
     const int count = static_cast<int>(outline.size());
-    const int first = continueBatch(kAnyPage);
+    const int first = continueBatch(kAnyPage, projectedPixels_);
     const auto packed = pack(color);
     // The feather lies wholly outside, so that shapes which abut leave no seam.
     const float outwards = signedArea(projected_) > 0 ? -kFeather : kFeather;
@@ -136,7 +136,7 @@ void DrawList::line(std::span<const Vec2> points, float width, Color color, bool
     const float pixels = width * pixelsPerUnit();
     if (points.size() < 2 || color.a <= 0 || !project(points, pixels + kFeather)) return;
     const int count = static_cast<int>(points.size());
-    const int first = continueBatch(kAnyPage);
+    const int first = continueBatch(kAnyPage, projectedPixels_);
     const auto packed = pack(color.withAlpha(color.a * std::min(pixels, 1.0f)));
     const float core = std::max(pixels - kFeather, 0.0f) / 2;
     for (int i = 0; i < count; ++i) {
@@ -154,7 +154,7 @@ void DrawList::line(std::span<const Vec2> points, float width, Color color, bool
 void DrawList::glow(Vec2 centre, float radius, Color color) {
     const float pixels = radius * pixelsPerUnit();
     if (color.a <= 0 || !project({&centre, 1}, pixels)) return;
-    const int first = continueBatch(kAnyPage);
+    const int first = continueBatch(kAnyPage, projectedPixels_);
     auto packed = pack(color);
     packed[3] = 0;  // With premultiplied alpha, colour that covers nothing is added.
     addPlain(projected_[0], packed);
@@ -169,7 +169,11 @@ bool DrawList::project(std::span<const Vec2> points, float margin) {
     for (const Vec2 point : points) projected_.push_back(toPixels(point));
     Bounds covered{projected_[0], projected_[0]};
     for (const Vec2 point : projected_) covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
-    return pixelsPerUnit() > 0 && Bounds{covered.min - margin, covered.max + margin}.overlaps(toTarget(state.clip));
+    const Bounds clip = toTarget(state.clip);
+    covered = {covered.min - margin, covered.max + margin};
+    const Vec2 seen = glm::max(glm::min(covered.max, clip.max) - glm::max(covered.min, clip.min), Vec2(0));
+    projectedPixels_ = seen.x * seen.y;
+    return pixelsPerUnit() > 0 && covered.overlaps(clip);
 }
 
 Vec2 DrawList::miter(std::size_t index, bool closed) const {
@@ -193,11 +197,25 @@ std::array<std::uint8_t, 4> DrawList::pack(Color color) const {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-int DrawList::continueBatch(int page) {
-    if (page == kAnyPage) page = batches.empty() ? 0 : batches.back().page;
-    if (batches.empty() || batches.back().page != page || batches.back().clip != state.clip) {
-        batches.push_back({page, state.clip, static_cast<int>(indices.size())});
+int DrawList::continueBatch(int page, float plainPixels) {
+    const auto open = [&](bool sampled) {
+        const int onPage = page != kAnyPage ? page : batches.empty() ? 0 : batches.back().page;
+        batches.push_back({onPage, state.clip, static_cast<int>(indices.size()), sampled});
+    };
+    const Vec2 screen = target().size();
+    const float worthACall = kPlainShareWorthACall * screen.x * screen.y;
+    const bool large = plainPixels >= worthACall;
+    if (batches.empty() || batches.back().clip != state.clip) {
+        open(page != kAnyPage);
+    } else if (Batch& last = batches.back(); page == kAnyPage) {
+        if (last.sampled && large) open(false);
+    } else if (last.sampled ? last.page != page : last.plainPixels >= worthACall) {
+        open(true);
+    } else {
+        last.sampled = true;
+        last.page = page;
     }
+    if (page == kAnyPage) batches.back().plainPixels += plainPixels;
     return static_cast<int>(vertices.size());
 }
 

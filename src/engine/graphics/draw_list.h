@@ -23,6 +23,11 @@ public:
         int page;
         Bounds clip;
         int firstIndex;
+        /// Whether it samples its page. Plain shapes alone are filled without, which costs a software driver about
+        /// half as much for each pixel.
+        bool sampled = false;
+        /// Pixels of the target that its plain shapes cover, at most.
+        float plainPixels = 0;
     };
     /// Whoever changes this for a part of the frame puts it back afterwards.
     struct State {
@@ -71,6 +76,10 @@ public:
 
 private:
     static constexpr int kAnyPage = -1;
+    /// A plain shape that covers this share of the screen pays for a call of its own, without the page, rather than
+    /// join a batch that samples it; smaller ones join whatever batch is open. A share, so that a screen takes as many
+    /// calls at any size.
+    static constexpr float kPlainShareWorthACall = 1.0f / 24;
 
     /// A point of the placed space, in pixels of the target.
     Vec2 toPixels(Vec2 point) const { return origin_ + xAxis_ * point.x + yAxis_ * point.y; }
@@ -80,8 +89,8 @@ private:
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
     void startOver(Color color);
     std::array<std::uint8_t, 4> pack(Color color) const;
-    /// Returns the index of the next vertex.
-    int continueBatch(int page);
+    /// Returns the index of the next vertex. A plain shape passes `kAnyPage` and the pixels that it covers.
+    int continueBatch(int page, float plainPixels = 0);
     void addPlain(Vec2 position, std::array<std::uint8_t, 4> color);
     void addQuad(int a, int b, int c, int d);
 
@@ -89,6 +98,8 @@ private:
     float density_ = 1;
     Vec2 xAxis_, yAxis_, origin_;
     std::vector<Vec2> projected_;
+    /// What the last `project` covers within the clip, with its margin, in pixels of the target.
+    float projectedPixels_ = 0;
     std::vector<Vec2> outline_;
 };
 

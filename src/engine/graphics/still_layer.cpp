@@ -67,13 +67,13 @@ int StillLayer::unchangedIndices(const DrawList& list) const {
         ++unchanged;
     }
 
-    // Batches, walked from the end, must cut the same indices with the same page and clip.
+    // Batches, walked from the end, must cut the same indices with the same page, sampling and clip.
     int matched = 0;
     auto now = list.batches.rbegin();
     auto before = batches_.rbegin();
     for (; now != list.batches.rend() && before != batches_.rend() && matched < unchanged; ++now, ++before) {
         const int fromEnd = count - now->firstIndex, lastFromEnd = lastCount - before->firstIndex;
-        if (now->page != before->page || now->clip != before->clip) break;
+        if (now->page != before->page || now->sampled != before->sampled || now->clip != before->clip) break;
         if (fromEnd != lastFromEnd) {
             matched = std::min(fromEnd, lastFromEnd);
             break;

@@ -85,6 +85,8 @@ Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
     if (!native_->window) fail("cannot open a window");
     native_->renderer = SDL_CreateRenderer(native_->window, -1, kind == Kind::desktop ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!native_->renderer) fail("cannot draw in the window");
+    // For plain shapes, which are drawn without a page.
+    SDL_SetRenderDrawBlendMode(native_->renderer, premultipliedBlending());
 }
 
 Window::~Window() = default;
@@ -163,9 +165,10 @@ void Window::drawIndices(const DrawList& list, int from, int to) {
         SDL_RenderSetClipRect(renderer, &clip);
         const DrawList::Vertex& vertex = list.vertices.front();
         constexpr int kStride = sizeof vertex;
-        SDL_RenderGeometryRaw(renderer, native_->pages[batch.page], &vertex.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x, kStride,
-                              static_cast<int>(list.vertices.size()), &list.indices[first], last - first, sizeof(int));
+        SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
+                              kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
+                              kStride, static_cast<int>(list.vertices.size()), &list.indices[first], last - first,
+                              sizeof(int));
     }
 }
 

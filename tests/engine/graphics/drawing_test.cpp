@@ -127,5 +127,28 @@ TEST(DrawList, AnOpaqueBoxOverTheWholeScreenTakesThePlaceOfAllBelowIt) {
     }
 }
 
+TEST(DrawList, LargePlainShapesAreFilledWithoutSamplingAndSmallOnesJoinTheirNeighbours) {
+    const Atlas::Region page{.page = 0, .uv = {{0.1f, 0.1f}, {0.2f, 0.2f}}};
+    const Bounds large{{0, 0}, {400, 300}}, small{{0, 0}, {20, 20}}, letter{{10, 10}, {30, 30}};
+    struct Case {
+        Bounds first, second;
+        std::vector<bool> sampled;
+    };
+    for (const Case& c : {Case{small, small, {true}}, Case{large, small, {false, true}},
+                          Case{small, large, {true, false, true}}, Case{large, large, {false, true, false, true}}}) {
+        SCOPED_TRACE(c.sampled.size());
+        DrawList list;
+        list.begin({1280, 720}, 1);
+        list.place({});
+        for (const Bounds& box : {c.first, c.second}) {
+            list.roundedRect(box, 4, kBlack.withAlpha(0.5f));
+            list.quad(letter, page, kWhite);
+        }
+        std::vector<bool> sampled;
+        for (const DrawList::Batch& batch : list.batches) sampled.push_back(batch.sampled);
+        EXPECT_EQ(sampled, c.sampled);
+    }
+}
+
 }  // namespace
 }  // namespace crumple
