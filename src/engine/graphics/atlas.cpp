@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace crumple {
@@ -9,10 +11,51 @@ constexpr int kMostPages = 3;
 constexpr int kWhiteBlock = 4;
 constexpr int kShelfGrain = 16;
 
+/// Each blob's square: its half width, its soft edge and a clear texel on every side.
+constexpr int blobSide(int radius) {
+    return 2 * (radius + 2);
+}
+
+/// The blobs lie in a row to the right of the white block, the discs and then the squares, smallest first.
+int blobLeft(Atlas::Blob blob, int radius) {
+    int left = kWhiteBlock;
+    for (int smaller = 1; smaller < (blob == Atlas::Blob::square ? 2 * Atlas::kLargestDisc : radius); smaller *= 2)
+        left += blobSide(smaller);
+    for (int smaller = 1; blob == Atlas::Blob::square && smaller < radius; smaller *= 2) left += blobSide(smaller);
+    return left;
+}
+
+Bitmap blobOf(Atlas::Blob blob, int radius) {
+    const int side = blobSide(radius);
+    Bitmap bitmap(side, side);
+    const float centre = side / 2.0f;
+    const auto cover = [radius](float distance) { return std::clamp(radius + 1 - distance, 0.0f, 1.0f); };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 offset = glm::abs(Vec2(x + 0.5f, y + 0.5f) - centre);
+            const float alpha = blob == Atlas::Blob::disc ? cover(length(offset)) : cover(offset.x) * cover(offset.y);
+            // White, with its colours already multiplied by its alpha, as the pages hold them.
+            std::fill_n(bitmap.at(x, y), Bitmap::kChannels, static_cast<std::uint8_t>(std::lround(alpha * 255)));
+        }
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 void Atlas::makeRoom() {
     if (pages_ > kMostPages) restart();
+}
+
+int Atlas::blobRadius(float radius) {
+    int blob = 1;
+    while (blob < radius && blob < kLargestDisc) blob *= 2;
+    return blob;
+}
+
+Bounds Atlas::blobUv(Blob blob, int blobRadius) {
+    const Vec2 corner(blobLeft(blob, blobRadius), 0);
+    return {corner / Vec2(kPageSize), (corner + Vec2(blobSide(blobRadius))) / Vec2(kPageSize)};
 }
 
 Atlas::Region Atlas::add(const Bitmap& bitmap) {
@@ -54,6 +97,18 @@ void Atlas::openPage() {
     std::ranges::fill(white.pixels, 255);
     uploads_.push_back({pages_++, 0, 0, std::move(white)});
     nextY_ = kWhiteBlock;
+    addBlobs();
+}
+
+void Atlas::addBlobs() {
+    for (const Blob blob : {Blob::disc, Blob::square}) {
+        for (int radius = 1; radius <= kLargestDisc; radius *= 2)
+            uploads_.push_back({pages_ - 1, blobLeft(blob, radius), 0, blobOf(blob, radius)});
+    }
+    // The rest of the row is a shelf like any other.
+    const int height = blobSide(kLargestDisc);
+    shelves_.push_back(Shelf{pages_ - 1, 0, height, blobLeft(Blob::square, 2 * kLargestDisc)});
+    nextY_ = height;
 }
 
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {

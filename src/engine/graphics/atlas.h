@@ -12,6 +12,16 @@ public:
     static constexpr int kPageSize = 2048;
     /// Every page is white here, for shapes without a picture.
     static constexpr float kWhiteTexel = 2.0f / kPageSize;
+    /// Every page also holds white discs and squares with a soft edge one texel wide, of each power of two up to this
+    /// half width, so that a shape takes a few textured quads rather than a fan of thin triangles for its edge.
+    static constexpr int kLargestDisc = 128;
+    enum class Blob { disc, square };
+
+    /// The smallest blob at least this half wide, in texels, up to `kLargestDisc`.
+    static int blobRadius(float radius);
+    /// Where a blob lies on any page: a square whose centre is the blob's, and whose soft edge ends `blobRadius + 1`
+    /// texels from its centre.
+    static Bounds blobUv(Blob blob, int blobRadius);
 
     struct Region {
         int generation = 0;
@@ -41,6 +51,8 @@ private:
 
     void restart();
     void openPage();
+    /// The row of blobs along the top of a page.
+    void addBlobs();
     Shelf& shelfFor(int width, int height);
 
     std::vector<Shelf> shelves_;

@@ -15,6 +15,8 @@ constexpr int kGlowSides = 24;
 constexpr float kCornerStepsPerRootPixel = 1.3f;
 constexpr int kFewestCornerSteps = 2;
 constexpr int kMostCornerSteps = 24;
+/// How far a blob from the pages may be stretched before its soft edge shows as a blur.
+constexpr float kMostBlobMagnification = 2;
 
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
@@ -90,7 +92,51 @@ void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<con
 void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
     if (!(box.size().x > 0 && box.size().y > 0)) return;
     if (hidesScreen(box, radius, color)) return startOver(color);
-    polygon(roundedOutline(box, radius), color);
+    if (!slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
+}
+
+bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
+    const Vec2 size = box.size(), pixels(length(xAxis_), length(yAxis_));
+    const float rounding = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2);
+    // A box with square corners is cut like a capsule, so that its soft edge stays a pixel wide on its long sides.
+    const bool round = rounding * std::max(pixels.x, pixels.y) >= kFeather;
+    const float corner = round ? rounding : std::min(size.x, size.y) / 2;
+    const float cornerPixels = corner * std::max(pixels.x, pixels.y);
+    if (cornerPixels > kMostBlobMagnification * Atlas::kLargestDisc || pixels.x <= 0 || pixels.y <= 0) return false;
+    const Vec2 feather = kFeather / pixels;
+    const Bounds outer{box.min - feather, box.max + feather};
+    if (color.a <= 0 || !project(cornersOf(outer), 0)) return true;
+    const Vec2 screen = target().size();
+    if (projectedPixels_ >= kPlainShareWorthACall * screen.x * screen.y) return false;
+
+    // The corners come from the blob's quarters, the sides stretch its middle row and column, and the middle its
+    // centre. Where the corners meet, as on a circle or a capsule, the middle falls away.
+    const int blob = Atlas::blobRadius(cornerPixels);
+    const Bounds uv = Atlas::blobUv(round ? Atlas::Blob::disc : Atlas::Blob::square, blob);
+    const float edge = (blob + 1.0f) / (2 * (blob + 2));
+    std::array<float, 4> xs{outer.min.x, box.min.x + corner, box.max.x - corner, outer.max.x};
+    std::array<float, 4> ys{outer.min.y, box.min.y + corner, box.max.y - corner, outer.max.y};
+    std::array<float, 4> us{0.5f - edge, 0.5f, 0.5f, 0.5f + edge}, vs = us;
+    const int columns = xs[2] > xs[1] ? 4 : 2, rows = ys[2] > ys[1] ? 4 : 2;
+    if (columns == 2) xs[1] = xs[3], us[1] = us[3];
+    if (rows == 2) ys[1] = ys[3], vs[1] = vs[3];
+
+    const int first = continueBatch(batches.empty() ? 0 : batches.back().page);
+    const auto packed = pack(color);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            // The pages' rows run down the screen, as `y` runs up it.
+            const Vec2 texel{blend(uv.min.x, uv.max.x, us[column]), blend(uv.max.y, uv.min.y, vs[row])};
+            vertices.push_back({toPixels({xs[column], ys[row]}), packed, texel});
+        }
+    }
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int at = first + row * columns + column;
+            addQuad(at, at + 1, at + columns + 1, at + columns);
+        }
+    }
+    return true;
 }
 
 bool DrawList::hidesScreen(const Bounds& box, float radius, Color color) const {

@@ -87,6 +87,9 @@ private:
     bool project(std::span<const Vec2> points, float margin);
     Vec2 miter(std::size_t index, bool closed) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
+    /// Draws a rounded box from the discs on the pages, as up to nine quads. False if it is better drawn as a polygon:
+    /// large enough for a call of its own, or rounder than the largest disc.
+    bool slicedRect(const Bounds& box, float radius, Color color);
     void startOver(Color color);
     std::array<std::uint8_t, 4> pack(Color color) const;
     /// Returns the index of the next vertex. A plain shape passes `kAnyPage` and the pixels that it covers.

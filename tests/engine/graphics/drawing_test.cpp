@@ -1,7 +1,10 @@
+#include <glm/common.hpp>
+
 #include <ranges>
 
 #include "engine/content/check.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/offscreen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -148,6 +151,63 @@ TEST(DrawList, LargePlainShapesAreFilledWithoutSamplingAndSmallOnesJoinTheirNeig
         for (const DrawList::Batch& batch : list.batches) sampled.push_back(batch.sampled);
         EXPECT_EQ(sampled, c.sampled);
     }
+}
+
+/// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
+float softCover(float signedDistance) {
+    return std::clamp(1 - signedDistance, 0.0f, 1.0f);
+}
+
+float roundedBoxDistance(Vec2 point, const Bounds& box, float radius) {
+    const Vec2 beyond = glm::abs(point - box.centre()) - (box.size() / 2.0f - radius);
+    return length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+}
+
+TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
+    // Small for this screen: none covers a share of it that pays for a call of its own.
+    const Vec2 screen{640, 400};
+    struct Case {
+        Bounds box;
+        float radius;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {Bounds::around({16, 16}, Vec2(6)), 3, 2},          // a dot: one quad of a disc
+        {Bounds::around({50, 30}, Vec2(26.6f)), 13.3f, 2},  // a circle between two discs' sizes
+        {{{80, 10}, {150, 40}}, 6, 18},                     // a card: corners, sides and middle
+        {{{10, 60}, {50, 66}}, 0, 6},                       // a chip: ends and middle of a square
+        {{{70, 60}, {150, 84}}, 12, 6},                     // a capsule: two ends and a middle
+        {{{5, 80}, {12, 87}}, 0, 2},                        // a square speck
+    };
+    Window window = offscreenWindow("shapes", screen);
+    DrawList list;
+    list.begin(screen, 1);
+    list.place({});
+    for (const Case& c : cases) {
+        const std::size_t before = list.indices.size();
+        list.roundedRect(c.box, c.radius, kWhite);
+        EXPECT_EQ((list.indices.size() - before) / 3, c.triangles) << c.box.min.x;
+    }
+    window.render(list);
+    const Bitmap drawn = window.read();
+
+    double drawnCover = 0, wantedCover = 0;
+    float worst = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            // The list's `y` runs up the screen.
+            const Vec2 centre{x + 0.5f, screen.y - y - 0.5f};
+            float wanted = 0;
+            for (const Case& c : cases)
+                wanted = std::max(wanted, softCover(roundedBoxDistance(centre, c.box, c.radius)));
+            const float cover = drawn.at(x, y)[0] / 255.0f;
+            drawnCover += cover;
+            wantedCover += wanted;
+            worst = std::max(worst, std::abs(cover - wanted));
+        }
+    }
+    EXPECT_LT(worst, 0.35f);
+    EXPECT_NEAR(drawnCover, wantedCover, wantedCover * 0.02);
 }
 
 }  // namespace

@@ -2,20 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/graphics/window.h"
+#include "engine/graphics/offscreen.h"
 
 namespace crumple {
-namespace {
-
-bool drawnOnScreen = false;
-
-}  // namespace
-
-/// LeakSanitizer asks this at exit. The graphics driver leaks, and is unloaded by then.
-extern "C" int __lsan_is_turned_off() {
-    return drawnOnScreen;
-}
-
 namespace {
 
 constexpr Vec2 kScreen{96, 64};
@@ -85,9 +74,8 @@ int largestDifference(const Bitmap& a, const Bitmap& b) {
 }
 
 TEST(StillLayer, AFrameThatTheWindowKeepsLooksAsOneDrawnAfresh) {
-    drawnOnScreen = true;
-    Window keeping("keeping", kScreen, Window::Kind::offscreen);
-    Window fresh("fresh", kScreen, Window::Kind::offscreen);
+    Window keeping = offscreenWindow("keeping", kScreen);
+    Window fresh = offscreenWindow("fresh", kScreen);
     DrawList list, other, again;
     drawFrame(other, 0, kBlack);
     for (const float dotX : {20, 20, 20, 20, 30, 40, 50, 60}) {
