@@ -72,7 +72,11 @@ public:
             player_.failOnLoggedError();
         }
         for (int frame = 0; frame < kFramesOnAScreen; ++frame) {
-            floor.push_back(secondsOf([&] { show(floor_); }));
+            // Its shade changes each frame, so that the window has nothing of it to keep.
+            floor.push_back(secondsOf([&] {
+                floor_.vertices.front().color[0] ^= 1;
+                show(floor_);
+            }));
         }
     }
 

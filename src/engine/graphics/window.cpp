@@ -56,8 +56,11 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> pages;
-    StillLayer still;
-    SDL_Texture* stillTexture = nullptr;
+    FrameDamage damage;
+    FrameDamage::Pieces pieces;
+    /// The last frame, when it was drawn here rather than straight to the screen.
+    SDL_Texture* frame = nullptr;
+    bool frameKept = false;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -111,10 +114,9 @@ void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
-    const StillLayer::Plan plan = native_->still.plan(list, list.atlas.generation());
+    const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
     // Where the driver cannot draw into a texture, every frame is drawn whole.
-    const bool fromTexture =
-        plan.kept && (plan.redraw ? keepStillLayer(list, area, plan) : native_->stillTexture != nullptr);
+    native_->frameKept = !plan.whole && keepFrame(list, area, plan);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -122,53 +124,63 @@ void Window::render(DrawList& list) {
     clear(renderer, list.background);
     blackenMargins(renderer, area, pixelSize());
     SDL_RenderSetViewport(renderer, &area);
-    drawIndices(list, 0, fromTexture ? plan.liveIndices : static_cast<int>(list.indices.size()));
-    if (fromTexture) {
+    if (native_->frameKept) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Rect part = toRect(plan.whole ? Bounds{{}, Vec2(area.w, area.h)} : plan.area);
-        SDL_SetTextureBlendMode(native_->stillTexture, plan.whole ? SDL_BLENDMODE_NONE : premultipliedBlending());
-        SDL_RenderCopy(renderer, native_->stillTexture, &part, &part);
+        SDL_RenderCopy(renderer, native_->frame, nullptr, nullptr);
+    } else {
+        drawBatches(list, list.vertices, list.indices, list.batches);
     }
 }
 
-bool Window::keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan) {
+bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
     SDL_Renderer* renderer = native_->renderer;
-    SDL_Texture*& texture = native_->stillTexture;
+    SDL_Texture*& texture = native_->frame;
     int width = 0, height = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     if (width != area.w || height != area.h) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-        // Copied pixel for pixel, so nothing is gained by filtering.
+        // Copied pixel for pixel and whole, so nothing is gained by filtering or blending.
         if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        // What the texture held is gone.
+        if (native_->frameKept) return false;
     }
     if (!texture || SDL_SetRenderTarget(renderer, texture) != 0) {
         if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
         return false;
     }
+    if (plan.changed.empty()) return true;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    clear(renderer, plan.whole ? list.background : Color{0, 0, 0, 0});
-    drawIndices(list, plan.liveIndices, static_cast<int>(list.indices.size()));
+    std::vector<SDL_Rect> rects;
+    for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));
+    const Color bytes = list.background * 255;
+    SDL_SetRenderDrawColor(renderer, std::lround(bytes.r), std::lround(bytes.g), std::lround(bytes.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+    native_->damage.cut(list, native_->pieces);
+    const FrameDamage::Pieces& pieces = native_->pieces;
+    drawBatches(list, pieces.vertices, pieces.indices, pieces.batches);
     return true;
 }
 
-void Window::drawIndices(const DrawList& list, int from, int to) {
+void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
+                         std::span<const DrawList::Batch> batches) {
     SDL_Renderer* renderer = native_->renderer;
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const DrawList::Batch& batch = list.batches[i];
-        const int end =
-            i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : static_cast<int>(list.indices.size());
-        const int first = std::max(batch.firstIndex, from), last = std::min(end, to);
-        if (first >= last) continue;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
+        if (batch.firstIndex >= end) continue;
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
-        const DrawList::Vertex& vertex = list.vertices.front();
+        const DrawList::Vertex& vertex = vertices.front();
         constexpr int kStride = sizeof vertex;
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, static_cast<int>(list.vertices.size()), &list.indices[first], last - first,
-                              sizeof(int));
+                              kStride, static_cast<int>(vertices.size()), &indices[batch.firstIndex],
+                              end - batch.firstIndex, sizeof(int));
     }
 }
 

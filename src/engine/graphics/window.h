@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/still_layer.h"
+#include "engine/graphics/frame_damage.h"
 
 struct SDL_Rect;
 
@@ -40,10 +41,11 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
-    /// False if the driver cannot draw into a texture.
-    bool keepStillLayer(const DrawList& list, const SDL_Rect& area, const StillLayer::Plan& plan);
-    /// The indices in that range, in their batches.
-    void drawIndices(const DrawList& list, int from, int to);
+    /// Draws what changed into the kept frame. False if the driver cannot draw into a texture.
+    bool keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
+    /// Triangles whose batches' clips are those of `list`.
+    void drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
+                     std::span<const DrawList::Batch> batches);
 
     Vec2 screenSize_;
     std::unique_ptr<Native> native_;

@@ -1,0 +1,223 @@
+#include "engine/graphics/frame_damage.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace crumple {
+namespace {
+
+constexpr std::uint64_t kPrime = 0x100000001b3;
+
+std::uint64_t mix(std::uint64_t digest, std::uint64_t value) {
+    digest ^= value + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
+    return digest * kPrime;
+}
+
+template <class Plain>
+std::uint64_t digestOf(const Plain& value, std::uint64_t digest = 0) {
+    std::array<std::uint32_t, (sizeof value + 3) / 4> words{};
+    std::memcpy(words.data(), &value, sizeof value);
+    for (const std::uint32_t word : words) digest = mix(digest, word);
+    return digest;
+}
+
+Bounds boundsOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c) {
+    return {glm::min(glm::min(a.position, b.position), c.position),
+            glm::max(glm::max(a.position, b.position), c.position)};
+}
+
+Bounds meet(const Bounds& a, const Bounds& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool empty(const Bounds& box) {
+    return !(box.max.x > box.min.x && box.max.y > box.min.y);
+}
+
+DrawList::Vertex between(const DrawList::Vertex& a, const DrawList::Vertex& b, float t) {
+    DrawList::Vertex v{a.position + (b.position - a.position) * t, {}, a.uv + (b.uv - a.uv) * t};
+    for (std::size_t i = 0; i < v.color.size(); ++i)
+        v.color[i] = static_cast<std::uint8_t>(std::lround(a.color[i] + (b.color[i] - a.color[i]) * t));
+    return v;
+}
+
+/// Cuts a convex polygon to the side of an axis where `coordinate` is at least, or at most, `edge`.
+void cutAt(std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>& spare, int axis, float edge,
+           bool keepAbove) {
+    spare.clear();
+    const auto inside = [&](const DrawList::Vertex& v) {
+        return keepAbove ? v.position[axis] >= edge : v.position[axis] <= edge;
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const DrawList::Vertex& from = polygon[i];
+        const DrawList::Vertex& to = polygon[(i + 1) % polygon.size()];
+        if (inside(from)) spare.push_back(from);
+        if (inside(from) != inside(to)) {
+            spare.push_back(
+                between(from, to, (edge - from.position[axis]) / (to.position[axis] - from.position[axis])));
+        }
+    }
+    polygon.swap(spare);
+}
+
+}  // namespace
+
+FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool kept) {
+    const Vec2 size = list.target().size();
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / kCell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / kCell)));
+    const bool comparable = columns == columns_ && rows == rows_ && generation == generation_;
+    columns_ = columns;
+    rows_ = rows;
+    generation_ = generation;
+    digest(list);
+
+    std::size_t changed = cells_.size();
+    if (comparable) {
+        changed = 0;
+        for (std::size_t i = 0; i < cells_.size(); ++i) changed += cells_[i] != lastCells_[i];
+    }
+    Plan plan;
+    plan.whole = changed > kMostChangedShare * cells_.size();
+    areas_.clear();
+    if (!plan.whole && !kept) {
+        areas_ = {list.target()};
+        areaOfCell_.assign(cells_.size(), 0);
+    } else if (!plan.whole && changed > 0) {
+        areas_ = changedAreas(size);
+    }
+    plan.changed = areas_;
+    lastCells_.swap(cells_);
+    return plan;
+}
+
+void FrameDamage::digest(const DrawList& list) {
+    cells_.assign(static_cast<std::size_t>(columns_) * rows_, digestOf(list.background));
+    vertexDigests_.clear();
+    for (const DrawList::Vertex& vertex : list.vertices) vertexDigests_.push_back(digestOf(vertex));
+
+    const Bounds target = list.target();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        const int end =
+            b + 1 < list.batches.size() ? list.batches[b + 1].firstIndex : static_cast<int>(list.indices.size());
+        const Bounds clip = meet(list.toTarget(batch.clip), target);
+        const std::uint64_t state = digestOf(clip, mix(batch.page, batch.sampled));
+        for (int i = batch.firstIndex; i + 2 < end; i += 3) {
+            const int a = list.indices[i], bb = list.indices[i + 1], c = list.indices[i + 2];
+            const Bounds covered = meet(boundsOf(list.vertices[a], list.vertices[bb], list.vertices[c]), clip);
+            if (empty(covered)) continue;
+            const std::uint64_t triangle =
+                mix(mix(mix(state, vertexDigests_[a]), vertexDigests_[bb]), vertexDigests_[c]);
+            const int left = static_cast<int>(covered.min.x) / kCell,
+                      right = std::min(columns_ - 1, static_cast<int>(covered.max.x) / kCell);
+            const int top = static_cast<int>(covered.min.y) / kCell,
+                      bottom = std::min(rows_ - 1, static_cast<int>(covered.max.y) / kCell);
+            for (int row = top; row <= bottom; ++row) {
+                std::uint64_t* cell = &cells_[static_cast<std::size_t>(row) * columns_];
+                for (int column = left; column <= right; ++column) cell[column] = mix(cell[column], triangle);
+            }
+        }
+    }
+}
+
+std::vector<Bounds> FrameDamage::changedAreas(Vec2 size) {
+    // Runs of changed cells along each row, merged with the same run in the rows below.
+    struct Open {
+        int left, right, top;
+    };
+    std::vector<Bounds> areas;
+    std::vector<Open> open, next;
+    areaOfCell_.assign(cells_.size(), -1);
+    const auto close = [&](const Open& run, int bottom) {
+        for (int row = run.top; row < bottom; ++row)
+            std::fill(&areaOfCell_[row * columns_ + run.left], &areaOfCell_[row * columns_ + run.right],
+                      std::ssize(areas));
+        areas.push_back(
+            {Vec2(run.left, run.top) * float(kCell), glm::min(Vec2(run.right, bottom) * float(kCell), size)});
+    };
+    for (int row = 0; row <= rows_; ++row) {
+        next.clear();
+        for (int column = 0; row < rows_ && column < columns_;) {
+            const auto differs = [&](int c) {
+                const std::size_t i = static_cast<std::size_t>(row) * columns_ + c;
+                return cells_[i] != lastCells_[i];
+            };
+            if (!differs(column)) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < columns_ && differs(column)) ++column;
+            const auto same =
+                std::ranges::find_if(open, [&](const Open& o) { return o.left == left && o.right == column; });
+            next.push_back({left, column, same != open.end() ? same->top : row});
+            if (same != open.end()) same->right = -1;  // carried on
+        }
+        for (const Open& run : open) {
+            if (run.right >= 0) close(run, row);
+        }
+        open.swap(next);
+    }
+    return areas;
+}
+
+void FrameDamage::cut(const DrawList& list, Pieces& into) const {
+    into.vertices.clear();
+    into.indices.clear();
+    into.batches.clear();
+    std::vector<DrawList::Vertex> polygon, spare;
+    std::vector<int> met;
+    const Bounds target = list.target();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        const int end =
+            b + 1 < list.batches.size() ? list.batches[b + 1].firstIndex : static_cast<int>(list.indices.size());
+        DrawList::Batch piece = batch;
+        piece.firstIndex = static_cast<int>(into.indices.size());
+        for (int i = batch.firstIndex; i + 2 < end; i += 3) {
+            const DrawList::Vertex& a = list.vertices[list.indices[i]];
+            const DrawList::Vertex& bb = list.vertices[list.indices[i + 1]];
+            const DrawList::Vertex& c = list.vertices[list.indices[i + 2]];
+            const Bounds covered = boundsOf(a, bb, c), seen = meet(covered, target);
+            if (empty(seen)) continue;
+            // The areas that the triangle's cells belong to.
+            met.clear();
+            const int left = static_cast<int>(seen.min.x) / kCell;
+            const int right = std::min(columns_ - 1, static_cast<int>(seen.max.x) / kCell);
+            const int top = static_cast<int>(seen.min.y) / kCell;
+            const int bottom = std::min(rows_ - 1, static_cast<int>(seen.max.y) / kCell);
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) {
+                    const int area = areaOfCell_[static_cast<std::size_t>(row) * columns_ + column];
+                    if (area >= 0 && std::ranges::find(met, area) == met.end()) met.push_back(area);
+                }
+            }
+            for (const int index : met) {
+                const Bounds& area = areas_[index];
+                const int first = static_cast<int>(into.vertices.size());
+                if (covered.min.x >= area.min.x && covered.min.y >= area.min.y && covered.max.x <= area.max.x &&
+                    covered.max.y <= area.max.y) {
+                    into.vertices.insert(into.vertices.end(), {a, bb, c});
+                    into.indices.insert(into.indices.end(), {first, first + 1, first + 2});
+                    continue;
+                }
+                polygon.assign({a, bb, c});
+                for (int axis = 0; axis < 2; ++axis) {
+                    cutAt(polygon, spare, axis, area.min[axis], true);
+                    cutAt(polygon, spare, axis, area.max[axis], false);
+                }
+                for (int k = 2; k < std::ssize(polygon); ++k)
+                    into.indices.insert(into.indices.end(), {first, first + k - 1, first + k});
+                into.vertices.insert(into.vertices.end(), polygon.begin(), polygon.end());
+            }
+        }
+        if (std::ssize(into.indices) > piece.firstIndex) into.batches.push_back(piece);
+    }
+}
+
+}  // namespace crumple

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+
+namespace crumple {
+
+/// Finds the parts of a frame that differ from the frame before, so that the window can draw only those again and
+/// keep the rest, such as a menu under falling confetti or a map before the launch. Each cell of the screen is known
+/// by a digest of everything drawn over it, in order: a cell whose digest is the same shows the same pixels.
+class FrameDamage {
+public:
+    /// In pixels of the target.
+    static constexpr int kCell = 32;
+    /// Above this share of the screen, drawing the frame whole costs less than drawing its parts again and copying it:
+    /// the parts take about as many triangles as the whole, cut at the cells' edges, and the copy costs a layer.
+    static constexpr float kMostChangedShare = 0.3f;
+
+    struct Plan {
+        /// Whether the frame is better drawn whole, straight to the screen, than kept.
+        bool whole = true;
+        /// The parts of the target to draw again over the last frame, in its pixels, on the cells' lines; empty when
+        /// nothing changed. When `whole` is false and the last frame is not kept, it is the whole target.
+        std::vector<Bounds> changed;
+    };
+
+    /// `generation` is the atlas's, whose restart spoils what was kept. `kept` says whether the window still holds
+    /// the last frame that it was told to keep.
+    Plan plan(const DrawList& list, int generation, bool kept);
+
+    /// Triangles cut from a draw list, in batches as its own.
+    struct Pieces {
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<DrawList::Batch> batches;
+    };
+    /// The triangles of `list` that fall within the last plan's `changed` areas, cut at their edges.
+    void cut(const DrawList& list, Pieces& into) const;
+
+private:
+    void digest(const DrawList& list);
+    /// Also notes which area each changed cell belongs to.
+    std::vector<Bounds> changedAreas(Vec2 size);
+
+    int columns_ = 0, rows_ = 0;
+    std::vector<Bounds> areas_;
+    std::vector<int> areaOfCell_;
+    std::vector<std::uint64_t> cells_, lastCells_;
+    std::vector<std::uint64_t> vertexDigests_;
+    int generation_ = -1;
+};
+
+}  // namespace crumple

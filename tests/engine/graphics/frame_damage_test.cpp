@@ -1,0 +1,108 @@
+#include "engine/graphics/frame_damage.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/offscreen.h"
+
+namespace crumple {
+namespace {
+
+constexpr Vec2 kScreen{256, 160};
+constexpr Color kPanel{0.2f, 0.4f, 0.9f, 0.6f};
+constexpr Color kPaper{0.9f, 0.85f, 0.7f};
+
+/// A dot that moves along the bottom of the frame, partly under see-through panels that hold still.
+void drawFrame(DrawList& list, float dotX, Color panel = kPanel, Color background = kPaper) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = background;
+    list.circle({dotX, 30}, 6, {0.9f, 0.2f, 0.3f});
+    for (int i = 0; i < 5; ++i) list.roundedRect({{8.0f + 12 * i, 20}, {120.0f + 12 * i, 150}}, 10, panel);
+}
+
+/// The area that the changed parts cover, and whether they all lie within `near`.
+std::pair<float, bool> changedArea(const FrameDamage::Plan& plan, const Bounds& near) {
+    float area = 0;
+    bool within = true;
+    for (const Bounds& part : plan.changed) {
+        area += part.size().x * part.size().y;
+        within = within && part.min.x >= near.min.x && part.min.y >= near.min.y && part.max.x <= near.max.x &&
+                 part.max.y <= near.max.y;
+    }
+    return {area, within};
+}
+
+TEST(FrameDamage, DrawsAgainOnlyTheCellsWhereSomethingChanged) {
+    FrameDamage damage;
+    DrawList list;
+    const float whole = kScreen.x * kScreen.y;
+    // Where the dot can be seen on the target, which runs down from the top, with a cell around it.
+    const auto around = [](float from, float to) {
+        return Bounds{{from - 6 - FrameDamage::kCell, kScreen.y - 36 - FrameDamage::kCell},
+                      {to + 6 + FrameDamage::kCell, kScreen.y - 24 + FrameDamage::kCell}};
+    };
+    struct Step {
+        float dotX;
+        Color panel, background;
+        int generation;
+        bool kept;
+        bool whole;
+        float atMost;  ///< Of the screen, drawn again.
+        Bounds near;
+    };
+    const Bounds all{{}, kScreen};
+    const Color otherPanel{0.2f, 0.9f, 0.4f, 0.6f}, otherPaper{0.3f, 0.3f, 0.3f};
+    const Step steps[] = {
+        {20, kPanel, kPaper, 1, false, true, 1, all},   // nothing seen before: drawn whole
+        {20, kPanel, kPaper, 1, false, false, 1, all},  // the same, with nothing kept: all of it is drawn, and kept
+        {20, kPanel, kPaper, 1, true, false, 0, all},   // and again: nothing to draw
+        {30, kPanel, kPaper, 1, true, false, 0.2f, around(20, 30)},    // the dot moved, under the panels
+        {200, kPanel, kPaper, 1, true, false, 0.2f, around(30, 200)},  // and out from under them
+        {200, otherPanel, kPaper, 1, true, true, 1, all},              // the panels changed: most of the screen
+        {200, otherPanel, otherPaper, 1, true, true, 1, all},          // the background: all of it
+        {200, otherPanel, otherPaper, 1, false, false, 1, all},        // the same again, with nothing kept
+        {200, otherPanel, otherPaper, 2, true, true, 1, all},  // the atlas started afresh, and the pictures moved
+    };
+    int number = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(number++);
+        drawFrame(list, step.dotX, step.panel, step.background);
+        const FrameDamage::Plan plan = damage.plan(list, step.generation, step.kept);
+        EXPECT_EQ(plan.whole, step.whole);
+        if (plan.whole) continue;
+        const auto [area, within] = changedArea(plan, step.near);
+        EXPECT_LE(area, step.atMost * whole);
+        EXPECT_TRUE(within);
+        if (step.atMost > 0) {
+            EXPECT_GT(area, 0);
+        }
+    }
+}
+
+/// The largest difference in any channel of any pixel.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
+TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
+    Window keeping = offscreenWindow("keeping", kScreen);
+    Window fresh = offscreenWindow("fresh", kScreen);
+    DrawList list, other, again;
+    drawFrame(other, 0, kBlack);
+    for (const float dotX : {20, 20, 20, 26, 31, 45, 80, 130, 131, 131, 200, 250}) {
+        SCOPED_TRACE(dotX);
+        drawFrame(list, dotX);
+        keeping.render(list);
+        // Something else in between leaves this window nothing to keep.
+        fresh.render(other);
+        drawFrame(again, dotX);
+        fresh.render(again);
+        // Triangles cut at a cell's edge round their colours there, by less than one step in each panel.
+        EXPECT_LE(largestDifference(keeping.read(), fresh.read()), 3);
+    }
+}
+
+}  // namespace
+}  // namespace crumple
