@@ -61,21 +61,21 @@ void RoomServer::run(std::stop_token stop) {
 }
 
 void RoomServer::tick() {
-    for (int handled = 0; handled < kMostEventsInATick; ++handled) {
-        const auto event = transport_->poll();
-        if (!event) break;
-        std::optional<Client>& client = clients_[event->peer];
-        if (event->kind == Transport::Event::Kind::connected) {
-            admit(event->peer, event->data);
-        } else if (event->kind == Transport::Event::Kind::disconnected) {
-            forget(event->peer);
-        } else if (client && !receive(*client, event->channel, event->bytes)) {
-            drop(event->peer, DisconnectCause::misbehaved);
-        }
-    }
+    transport_->drain(kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); });
     while (!stalled_.empty()) drop(*stalled_.begin(), DisconnectCause::lost);
     publishChanges();
     transport_->flush();
+}
+
+void RoomServer::handleEvent(const Transport::Event& event) {
+    std::optional<Client>& client = clients_[event.peer];
+    if (event.kind == Transport::Event::Kind::connected) {
+        admit(event.peer, event.data);
+    } else if (event.kind == Transport::Event::Kind::disconnected) {
+        forget(event.peer);
+    } else if (client && !receive(*client, event.channel, event.bytes)) {
+        drop(event.peer, DisconnectCause::misbehaved);
+    }
 }
 
 void RoomServer::admit(Transport::Peer peer, std::uint32_t version) {
