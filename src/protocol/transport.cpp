@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -24,6 +25,8 @@ constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
 /// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
+/// How often a server that has nothing for ENet still lets it see to resends, pings and timeouts.
+constexpr auto kHousekeeping = std::chrono::milliseconds(10);
 
 // These find a dead peer in about five seconds.
 constexpr enet_uint32 kTimeoutRetries = 32;
@@ -78,9 +81,13 @@ void tune(ENetPeer& peer) {
 /// packet, an event and, to pass it on, a queued command that a flush sends after another walk through every slot.
 /// With a thousand connections, that costs more than the round's datagrams themselves. So while a server drains its
 /// transport, a datagram that holds nothing but one snapshot from a connected peer is dealt with as ENet would deal
-/// with it, and handed over at once; what is passed on of it goes straight out, in the form ENet gives it. The
-/// transport then reads on by itself, so that ENet's reading ends where the round's datagrams do, before its second
-/// walk. Whatever else arrives goes to ENet, in the order it came.
+/// with it, and handed over at once; what is passed on of it goes straight out, in the form ENet gives it.
+///
+/// A round that brings nothing else, with nothing queued, is read without ENet, which is serviced only every
+/// `kHousekeeping` for its resends, pings and timeouts. The first datagram that ENet has to see is held, and ENet is
+/// serviced: what it reads waits behind the held one, up to a marker that the transport sent itself, after which it
+/// reads on by itself, so that ENet's reading ends where the round's datagrams do, before its second walk. Whatever
+/// ENet sees, it sees in the order it came.
 struct Transport::State {
     State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
         [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
@@ -95,10 +102,74 @@ struct Transport::State {
         enet_packet_destroy(received);
         enet_host_destroy(host);
         close(alarm);
+        if (marker >= 0) close(marker);
+    }
+
+    /// A socket that reaches the host's own, for the marker. Without one, ENet is serviced every round.
+    void openMarker() {
+        marker = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const bool anyAddress = host->address.host == ENET_HOST_ANY;
+        sockaddr_in own{.sin_family = AF_INET,
+                        .sin_port = htons(host->address.port),
+                        .sin_addr = {anyAddress ? htonl(INADDR_LOOPBACK) : host->address.host}};
+        sockaddr_in from{};
+        socklen_t size = sizeof from;
+        if (marker < 0 || ::connect(marker, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            getsockname(marker, reinterpret_cast<sockaddr*>(&from), &size) != 0) {
+            if (marker >= 0) close(std::exchange(marker, -1));
+            return;
+        }
+        markerAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
+    }
+
+    bool fromMarker() const {
+        return marker >= 0 && host->receivedAddress.host == markerAddress.host &&
+               host->receivedAddress.port == markerAddress.port;
+    }
+
+    /// Whether this round needs ENet's service, and its walk through every slot.
+    bool enetDue() const {
+        return marker < 0 || held || enetHasWork || !enet_list_empty(&host->dispatchQueue) ||
+               Clock::now() >= nextService;
+    }
+
+    /// Reads and hands over lone snapshots without ENet, until there are none left, the budget is spent or a datagram
+    /// that ENet has to read is held for it.
+    void readAlone() {
+        host->serviceTime = enet_time_get();
+        while (budget > 0 && readNext()) {
+            --budget;
+            if (fromMarker() || handAlone(receivedBytes(*host)) || holdsFragments(receivedBytes(*host))) continue;
+            hold();
+            return;
+        }
+    }
+
+    /// Keeps the datagram that was read last for ENet, which reads a datagram of its own before it sees it: the marker.
+    void hold() {
+        Held& kept = helds[next];
+        kept.size = host->receivedDataLength;
+        std::memcpy(kept.bytes.data(), host->receivedData, kept.size);
+        kept.address = host->receivedAddress;
+        held = true;
+    }
+
+    /// Puts the datagram held in place of the one that ENet has read, which is held in turn unless it is the marker.
+    void swapHeld() {
+        const Held& given = helds[next];
+        next = 1 - next;
+        const bool keep = !fromMarker() && !holdsFragments(receivedBytes(*host));
+        if (keep) hold();
+        held = keep;
+        host->receivedData = const_cast<std::uint8_t*>(given.bytes.data());
+        host->receivedDataLength = given.size;
+        host->receivedAddress = given.address;
     }
 
     /// True if ENet returned an event of a peer's.
     bool service(ENetEvent& event) {
+        if (held) ::send(marker, &kMarker, sizeof kMarker, 0);
+        nextService = Clock::now() + kHousekeeping;
         datagrams = 0;
         readOn = false;
         servicing = this;
@@ -119,9 +190,16 @@ struct Transport::State {
         if (!state) return holdsFragments(receivedBytes(*host)) ? 1 : 0;
         ++state->datagrams;
         if (!state->each || !event) return state->toEnet(receivedBytes(*host));
+        if (state->held) {
+            // What came in while a datagram was held waits behind it, up to the marker.
+            state->swapHeld();
+            state->enetHasWork = true;
+            return 0;
+        }
         do {
             --state->budget;
-            if (!state->handAlone(receivedBytes(*host)) && !holdsFragments(receivedBytes(*host))) {
+            const Bytes datagram = receivedBytes(*host);
+            if (!state->fromMarker() && !state->handAlone(datagram) && !holdsFragments(datagram)) {
                 state->enetHasWork = true;
                 return 0;
             }
@@ -255,6 +333,14 @@ struct Transport::State {
         int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
     static constexpr std::uint8_t kSnapshotChannel = static_cast<std::uint8_t>(Channel::snapshots);
 
+    using Clock = std::chrono::steady_clock;
+    struct Held {
+        std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes;
+        std::size_t size = 0;
+        ENetAddress address{};
+    };
+    static constexpr std::uint8_t kMarker = 0;
+
     static thread_local State* servicing;
 
     std::vector<int> backlogs;
@@ -271,6 +357,12 @@ struct Transport::State {
     int budget = 0;
     std::uint8_t* lone = nullptr;  ///< The snapshot being handed over, inside ENet's buffer.
     std::size_t loneSize = 0;
+    Clock::time_point nextService;
+    int marker = -1;
+    ENetAddress markerAddress{};
+    bool held = false;
+    std::array<Held, 2> helds;  ///< The one held, and the one that ENet reads from.
+    int next = 0;               ///< Which one is held.
 };
 
 thread_local Transport::State* Transport::State::servicing = nullptr;
@@ -293,6 +385,7 @@ std::unique_ptr<Transport> Transport::listen(Address address, std::uint16_t port
     state->host->duplicatePeers = maxPerAddress;
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
     enet_socket_set_option(state->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
+    state->openMarker();
     return std::unique_ptr<Transport>(new Transport(std::move(state)));
 }
 
@@ -336,11 +429,14 @@ std::optional<Transport::Event> Transport::poll() {
 void Transport::drain(int most, const std::function<void(const Event&)>& each) {
     state_->each = &each;
     state_->budget = most;
-    while (state_->budget > 0) {
-        const auto event = poll();
-        if (!event) break;
-        --state_->budget;
-        each(*event);
+    if (!state_->enetDue()) state_->readAlone();
+    if (state_->enetDue()) {
+        while (state_->budget > 0) {
+            const auto event = poll();
+            if (!event) break;
+            --state_->budget;
+            each(*event);
+        }
     }
     state_->each = nullptr;
     state_->endRound();
