@@ -23,6 +23,8 @@ public:
 
     void send(ToServer message) { sendBytes(Channel::messages, encode(std::move(message))); }
     void sendBytes(Channel channel, Bytes bytes) { transport_->send(0, channel, bytes); }
+    /// Sends what was sent since the last, as the game does after each message and snapshot.
+    void flush() { transport_->flush(); }
     /// Returns once the server has dealt with everything sent so far.
     void settle() {
         const int before = count<Echo>();
@@ -97,6 +99,21 @@ TEST_F(RoomServerTest, AGuestCannotActForTheMasterOrItsObjects) {
     guest.send(JoinRoom{{}, "room"});
     guest.settle();
     EXPECT_EQ(guest.count<Joined>(), 2) << "the room is still open";
+}
+
+TEST_F(RoomServerTest, EachSnapshotOfANewObjectReachesTheOthersInTheOrderSent) {
+    // Each in a datagram of its own, close behind the message that makes its object.
+    std::vector<int> sent;
+    for (std::uint16_t serial = 3; serial < 8; ++serial) {
+        master.send(Spawn{objectId(1, serial), "crate"});
+        master.flush();
+        master.sendBytes(Channel::snapshots, Snapshot{.object = objectId(1, serial), .bodyCount = 1}.bytes());
+        master.flush();
+        sent.push_back(objectId(1, serial));
+    }
+    master.settle();
+    guest.settle();
+    EXPECT_EQ(guest.snapshotsOf, sent);
 }
 
 TEST_F(RoomServerTest, ABadClientIsDroppedWithAReasonAndTheRoomsGoOn) {
