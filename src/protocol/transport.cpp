@@ -26,7 +26,7 @@ constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
 /// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
 /// How often a server that has nothing for ENet still lets it see to resends, pings and timeouts.
-constexpr auto kHousekeeping = std::chrono::milliseconds(10);
+constexpr auto kHousekeeping = std::chrono::milliseconds(20);
 
 // These find a dead peer in about five seconds.
 constexpr enet_uint32 kTimeoutRetries = 32;

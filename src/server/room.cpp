@@ -20,12 +20,19 @@ const Room::Member& Room::add(Transport::Peer peer, Profile profile) {
     // Having started a match elsewhere starts none here.
     profile.properties.erase(property::kStart);
     ++info_.playerCount;
+    peers_.push_back(peer);
     return members_.emplace_back(Member{peer, {++lastActor_, number, std::move(profile)}});
 }
 
 void Room::remove(int actor) {
-    std::erase_if(members_, [&](const Member& member) { return member.player.actor == actor; });
-    std::erase_if(objects_, [&](const auto& spawn) { return !spawn.roomOwned && creatorOf(spawn.object) == actor; });
+    const auto member = std::ranges::find(members_, actor, [](const Member& member) { return member.player.actor; });
+    if (member != members_.end()) {
+        peers_.erase(peers_.begin() + (member - members_.begin()));
+        members_.erase(member);
+    }
+    const auto gone = [&](const auto& made) { return !made.roomOwned && creatorOf(made.object) == actor; };
+    std::erase_if(objects_, gone);
+    std::erase_if(made_, gone);
     --info_.playerCount;
 }
 
@@ -39,6 +46,7 @@ void Room::setProperties(int actor, const Properties& changes) {
 void Room::loadScene(const message::LoadScene& scene) {
     scene_ = scene;
     objects_.clear();
+    made_.clear();
 }
 
 bool Room::addObject(int actor, const message::Spawn& spawn) {
@@ -51,17 +59,18 @@ bool Room::addObject(int actor, const message::Spawn& spawn) {
         return false;
     }
     objects_.push_back(spawn);
+    made_.push_back({spawn.object, spawn.roomOwned});
     return true;
 }
 
 bool Room::controls(int actor, int object) const {
-    const message::Spawn* spawn = findObject(object);
-    return spawn && (spawn->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
+    const Made* made = findObject(object);
+    return made && (made->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
 }
 
-const message::Spawn* Room::findObject(int object) const {
-    const auto found = std::ranges::find(objects_, object, &message::Spawn::object);
-    return found == objects_.end() ? nullptr : &*found;
+const Room::Made* Room::findObject(int object) const {
+    const auto found = std::ranges::find(made_, object, &Made::object);
+    return found == made_.end() ? nullptr : &*found;
 }
 
 }  // namespace crumple

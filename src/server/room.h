@@ -21,6 +21,8 @@ public:
 
     /// By actor, so the master is first.
     const std::vector<Member>& members() const { return members_; }
+    /// The members' peers, in the same order: what passing a snapshot on reads, kept apart from the rest.
+    const std::vector<Transport::Peer>& peers() const { return peers_; }
     bool isMaster(int actor) const { return members_.front().player.actor == actor; }
     std::optional<Refusal> refusal() const;
     const Member& add(Transport::Peer peer, Profile profile);
@@ -39,8 +41,16 @@ public:
     bool controls(int actor, int object) const;
 
 private:
-    const message::Spawn* findObject(int object) const;
+    /// What `controls` needs of an object, for each of `objects_`.
+    struct Made {
+        int object;
+        bool roomOwned;
+    };
 
+    const Made* findObject(int object) const;
+
+    std::vector<Transport::Peer> peers_;
+    std::vector<Made> made_;
     RoomInfo info_;
     std::vector<Member> members_;
     int lastActor_ = 0;

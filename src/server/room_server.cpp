@@ -131,8 +131,8 @@ void RoomServer::sendBytes(Transport::Peer peer, Channel channel, Bytes bytes) {
 }
 
 void RoomServer::sendToOthers(const Client& sender, Channel channel, Bytes bytes) {
-    for (const Room::Member& member : sender.room->members()) {
-        if (member.peer != sender.peer) sendBytes(member.peer, channel, bytes);
+    for (const Transport::Peer peer : sender.room->peers()) {
+        if (peer != sender.peer) sendBytes(peer, channel, bytes);
     }
 }
 
