@@ -292,8 +292,11 @@ struct Transport::State {
     /// one that the snapshot came with. False if ENet has to send it.
     bool sendLone(Peer to) {
         ENetPeer& peer = host->peers[to];
+        // What ENet would split. Most snapshots fit any connection's, and need not read the peer's.
+        constexpr std::size_t kRoomBesideFragment = sizeof(ENetProtocolHeader) + sizeof(ENetProtocolSendFragment);
+        constexpr std::size_t kFitsAny = ENET_PROTOCOL_MINIMUM_MTU - kRoomBesideFragment;
         if (peer.state != ENET_PEER_STATE_CONNECTED || kSnapshotChannel >= peer.channelCount ||
-            loneSize > peer.mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment)) {
+            (loneSize > kFitsAny && loneSize > peer.mtu - kRoomBesideFragment)) {
             return false;
         }
         ++peer.outgoingUnsequencedGroup;
