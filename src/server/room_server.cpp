@@ -12,8 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// ENet walks through every slot whenever it is serviced, however few have sent anything, and a connected one takes it
-/// longer. So a busy server lets datagrams gather between services, for longer the more players it has, while a quiet
-/// one reads what arrives almost at once. Strangers who flood it still find their datagrams gathered.
+/// longer; a round that brings a message needs a service. So a busy server lets datagrams gather between rounds, for
+/// longer the more players it has, while a quiet one reads what arrives almost at once. Strangers who flood it still
+/// find their datagrams gathered.
 constexpr auto kGatheringAPlayer = std::chrono::microseconds(1);
 constexpr auto kGatheringASlot = std::chrono::nanoseconds(100);
 constexpr auto kLongestGathering = std::chrono::microseconds(4000);
