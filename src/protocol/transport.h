@@ -53,10 +53,10 @@ public:
     void wake();
 
     /// The bytes of the event that `poll` returned last go on as the packet that brought them, without a copy.
-    /// Sending nothing on, a flush costs nothing.
     void send(Peer peer, Channel channel, Bytes bytes);
     /// How many packets the peer has yet to take.
     int backlog(Peer peer) const;
+    /// Costs nothing when nothing has been queued since the last.
     void flush();
 
     /// Keeps telling the peer why until it has heard; `poll` then reports it disconnected.
