@@ -1,5 +1,7 @@
 #include "server/room.h"
 
+#include <algorithm>
+
 namespace crumple {
 
 void Room::setAccess(message::SetRoomAccess access) {
@@ -9,7 +11,7 @@ void Room::setAccess(message::SetRoomAccess access) {
 
 std::optional<Refusal> Room::refusal() const {
     if (!info_.open || lastActor_ == kLastActor) return Refusal::roomClosed;
-    if (info_.playerCount == info_.maxPlayers) return Refusal::roomFull;
+    if (info_.playerCount == info_.maxPlayers || members_.size() == peers_.size()) return Refusal::roomFull;
     return std::nullopt;
 }
 
@@ -20,19 +22,19 @@ const Room::Member& Room::add(Transport::Peer peer, Profile profile) {
     // Having started a match elsewhere starts none here.
     profile.properties.erase(property::kStart);
     ++info_.playerCount;
-    peers_.push_back(peer);
+    peers_[members_.size()] = peer;
     return members_.emplace_back(Member{peer, {++lastActor_, number, std::move(profile)}});
 }
 
 void Room::remove(int actor) {
     const auto member = std::ranges::find(members_, actor, [](const Member& member) { return member.player.actor; });
     if (member != members_.end()) {
-        peers_.erase(peers_.begin() + (member - members_.begin()));
+        std::shift_left(peers_.begin() + (member - members_.begin()), peers_.end(), 1);
         members_.erase(member);
     }
     const auto gone = [&](const auto& made) { return !made.roomOwned && creatorOf(made.object) == actor; };
     std::erase_if(objects_, gone);
-    std::erase_if(made_, gone);
+    madeCount_ = static_cast<int>(std::remove_if(made_.begin(), made_.begin() + madeCount_, gone) - made_.begin());
     --info_.playerCount;
 }
 
@@ -46,7 +48,7 @@ void Room::setProperties(int actor, const Properties& changes) {
 void Room::loadScene(const message::LoadScene& scene) {
     scene_ = scene;
     objects_.clear();
-    made_.clear();
+    madeCount_ = 0;
 }
 
 bool Room::addObject(int actor, const message::Spawn& spawn) {
@@ -55,11 +57,11 @@ bool Room::addObject(int actor, const message::Spawn& spawn) {
         return other.roomOwned == spawn.roomOwned && (other.roomOwned || creatorOf(other.object) == actor);
     });
     if (creatorOf(spawn.object) != actor || hasObject(spawn.object) || alike >= kMostObjectsPerPlayer ||
-        (spawn.roomOwned && !isMaster(actor))) {
+        (spawn.roomOwned && !isMaster(actor)) || madeCount_ == kMostObjects) {
         return false;
     }
     objects_.push_back(spawn);
-    made_.push_back({spawn.object, spawn.roomOwned});
+    made_[madeCount_++] = {spawn.object, spawn.roomOwned};
     return true;
 }
 
@@ -69,8 +71,9 @@ bool Room::controls(int actor, int object) const {
 }
 
 const Room::Made* Room::findObject(int object) const {
-    const auto found = std::ranges::find(made_, object, &Made::object);
-    return found == made_.end() ? nullptr : &*found;
+    const auto made = std::span(made_).first(madeCount_);
+    const auto found = std::ranges::find(made, object, &Made::object);
+    return found == made.end() ? nullptr : &*found;
 }
 
 }  // namespace crumple

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "protocol/messages.h"
 #include "protocol/transport.h"
 
@@ -22,7 +25,7 @@ public:
     /// By actor, so the master is first.
     const std::vector<Member>& members() const { return members_; }
     /// The members' peers, in the same order: what passing a snapshot on reads, kept apart from the rest.
-    const std::vector<Transport::Peer>& peers() const { return peers_; }
+    std::span<const Transport::Peer> peers() const { return std::span(peers_).first(members_.size()); }
     bool isMaster(int actor) const { return members_.front().player.actor == actor; }
     std::optional<Refusal> refusal() const;
     const Member& add(Transport::Peer peer, Profile profile);
@@ -47,10 +50,15 @@ private:
         bool roomOwned;
     };
 
+    /// Each member's own, and the room's.
+    static constexpr int kMostObjects = (kLargestRoom + 1) * kMostObjectsPerPlayer;
+
     const Made* findObject(int object) const;
 
-    std::vector<Transport::Peer> peers_;
-    std::vector<Made> made_;
+    // In the room itself, where a snapshot that is passed on finds them with the room.
+    std::array<Transport::Peer, kLargestRoom> peers_{};
+    int madeCount_ = 0;
+    std::array<Made, kMostObjects> made_{};
     RoomInfo info_;
     std::vector<Member> members_;
     int lastActor_ = 0;
