@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,8 @@ constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
 /// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
+/// How often a server that has nothing for ENet still lets it see to resends, pings and timeouts.
+constexpr auto kHousekeeping = std::chrono::milliseconds(20);
 
 // These find a dead peer in about five seconds.
 constexpr enet_uint32 kTimeoutRetries = 32;
@@ -73,9 +77,17 @@ void tune(ENetPeer& peer) {
 
 }  // namespace
 
-/// ENet's service goes through every peer before it reads and again after, which with a thousand connections costs
-/// more than the datagrams of a round. So a listening transport sends itself a marker before it reads: the marker ends
-/// the read where the round's datagrams end, before ENet's second walk.
+/// ENet's service goes through every slot before it reads and again after, and every datagram it reads becomes a
+/// packet, an event and, to pass it on, a queued command that a flush sends after another walk through every slot.
+/// With a thousand connections, that costs more than the round's datagrams themselves. So while a server drains its
+/// transport, a datagram that holds nothing but one snapshot from a connected peer is dealt with as ENet would deal
+/// with it, and handed over at once; what is passed on of it goes straight out, in the form ENet gives it.
+///
+/// A round that brings nothing else, with nothing queued, is read without ENet, which is serviced only every
+/// `kHousekeeping` for its resends, pings and timeouts. The first datagram that ENet has to see is held, and ENet is
+/// serviced: what it reads waits behind the held one, up to a marker that the transport sent itself, after which it
+/// reads on by itself, so that ENet's reading ends where the round's datagrams do, before its second walk. Whatever
+/// ENet sees, it sees in the order it came.
 struct Transport::State {
     State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
         [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
@@ -93,7 +105,7 @@ struct Transport::State {
         if (marker >= 0) close(marker);
     }
 
-    /// A socket that reaches the host's own, for the marker. Without one, ENet is serviced as it comes.
+    /// A socket that reaches the host's own, for the marker. Without one, ENet is serviced every round.
     void openMarker() {
         marker = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         const bool anyAddress = host->address.host == ENET_HOST_ANY;
@@ -110,61 +122,250 @@ struct Transport::State {
         markerAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
     }
 
+    bool fromMarker() const {
+        return marker >= 0 && host->receivedAddress.host == markerAddress.host &&
+               host->receivedAddress.port == markerAddress.port;
+    }
+
+    /// Whether this round needs ENet's service, and its walk through every slot.
+    bool enetDue() const {
+        return marker < 0 || held || enetHasWork || !enet_list_empty(&host->dispatchQueue) ||
+               Clock::now() >= nextService;
+    }
+
+    /// Reads and hands over lone snapshots without ENet, until there are none left, the budget is spent or a datagram
+    /// that ENet has to read is held for it.
+    void readAlone() {
+        host->serviceTime = enet_time_get();
+        while (budget > 0 && readNext()) {
+            --budget;
+            if (fromMarker() || handAlone(receivedBytes(*host)) || holdsFragments(receivedBytes(*host))) continue;
+            hold();
+            return;
+        }
+    }
+
+    /// Keeps the datagram that was read last for ENet, which reads a datagram of its own before it sees it: the marker.
+    void hold() {
+        Held& kept = helds[next];
+        kept.size = host->receivedDataLength;
+        std::memcpy(kept.bytes.data(), host->receivedData, kept.size);
+        kept.address = host->receivedAddress;
+        held = true;
+    }
+
+    /// Puts the datagram held in place of the one that ENet has read, which is held in turn unless it is the marker.
+    void swapHeld() {
+        const Held& given = helds[next];
+        next = 1 - next;
+        const bool keep = !fromMarker() && !holdsFragments(receivedBytes(*host));
+        if (keep) hold();
+        held = keep;
+        host->receivedData = const_cast<std::uint8_t*>(given.bytes.data());
+        host->receivedDataLength = given.size;
+        host->receivedAddress = given.address;
+    }
+
     /// True if ENet returned an event of a peer's.
     bool service(ENetEvent& event) {
-        if (marker >= 0 && !markerSent) {
-            ++markerNumber;
-            markerSent = true;
-            ::send(marker, &markerNumber, sizeof markerNumber, 0);
-        }
+        if (held) ::send(marker, &kMarker, sizeof kMarker, 0);
+        nextService = Clock::now() + kHousekeeping;
         datagrams = 0;
-        markerRead = false;
+        readOn = false;
         servicing = this;
         const int result = enet_host_service(host, &event, 0);
         servicing = nullptr;
         // The service stops reading at a connection or a disconnection, and after a batch.
         const bool cutShort = result > 0 && event.peer && event.type != ENET_EVENT_TYPE_RECEIVE;
-        readAll = result < 0 || markerRead || (!cutShort && datagrams < kDatagramsAService);
+        readAll = result < 0 || readOn || (!cutShort && datagrams < kDatagramsAService);
         return result > 0 && event.peer;
     }
 
-    void endRound() {
-        readAll = false;
-        markerSent = false;
-    }
+    void endRound() { readAll = false; }
+
+    static Bytes receivedBytes(const ENetHost& host) { return {host.receivedData, host.receivedDataLength}; }
 
     static int ENET_CALLBACK intercept(ENetHost* host, ENetEvent* event) {
-        const Bytes datagram(host->receivedData, host->receivedDataLength);
         State* const state = servicing;
-        if (!state) return holdsFragments(datagram) ? 1 : 0;
+        if (!state) return holdsFragments(receivedBytes(*host)) ? 1 : 0;
         ++state->datagrams;
-        if (state->marker >= 0 && host->receivedAddress.host == state->markerAddress.host &&
-            host->receivedAddress.port == state->markerAddress.port) {
-            // One from an earlier round, which ended before reaching it, is passed over.
-            const bool current = datagram.size() == sizeof markerNumber &&
-                                 std::memcmp(datagram.data(), &state->markerNumber, sizeof markerNumber) == 0;
-            if (current && event) {
-                state->markerRead = true;
-                *event = ENetEvent{.type = ENET_EVENT_TYPE_RECEIVE};
-            }
-            return 1;
+        if (!state->each || !event) return state->toEnet(receivedBytes(*host));
+        if (state->held) {
+            // What came in while a datagram was held waits behind it, up to the marker.
+            state->swapHeld();
+            state->enetHasWork = true;
+            return 0;
         }
-        return holdsFragments(datagram) ? 1 : 0;
+        do {
+            --state->budget;
+            const Bytes datagram = receivedBytes(*host);
+            if (!state->fromMarker() && !state->handAlone(datagram) && !holdsFragments(datagram)) {
+                state->enetHasWork = true;
+                return 0;
+            }
+        } while (state->budget > 0 && state->readNext());
+        // An event of no peer's ends the service before its second walk.
+        state->readOn = true;
+        *event = ENetEvent{.type = ENET_EVENT_TYPE_RECEIVE};
+        return 1;
     }
+
+    int toEnet(Bytes datagram) {
+        if (holdsFragments(datagram)) return 1;
+        enetHasWork = true;
+        return 0;
+    }
+
+    /// Reads the next datagram where ENet reads its own. False if there is none.
+    bool readNext() {
+        for (;;) {
+            sockaddr_in from{};
+            socklen_t size = sizeof from;
+            // With `MSG_TRUNC`, the size of a datagram too large for the buffer is its own, and it is passed over.
+            const ssize_t length = recvfrom(host->socket, host->packetData[0], sizeof host->packetData[0],
+                                            MSG_DONTWAIT | MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &size);
+            if (length <= 0) return false;
+            if (static_cast<std::size_t>(length) > sizeof host->packetData[0]) continue;
+            host->receivedAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
+            host->receivedData = host->packetData[0];
+            host->receivedDataLength = static_cast<std::size_t>(length);
+            host->totalReceivedData += static_cast<enet_uint32>(length);
+            ++host->totalReceivedPackets;
+            return true;
+        }
+    }
+
+    /// If the datagram holds one snapshot alone from a connected peer, whose header and command take exactly as much
+    /// room as those of a snapshot sent on, hands it over, or drops it where ENet would, and returns true. ENet checks
+    /// the sender's address and session and passes each unsequenced group once; so does this. A datagram from a peer
+    /// with events still to hand over goes to ENet, to keep them in order.
+    bool handAlone(Bytes datagram) {
+        if (datagram.size() <= kLoneHead) return false;
+        const unsigned word = wordAt(datagram.data());
+        const unsigned slot = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if ((word & ENET_PROTOCOL_HEADER_FLAG_MASK) != 0 || slot >= host->peerCount) return false;
+        ENetPeer& peer = host->peers[slot];
+        const std::uint8_t* command = datagram.data() + kHeaderSize;
+        const std::size_t length = wordAt(command + offsetof(ENetProtocolSendUnsequenced, dataLength));
+        if (peer.state != ENET_PEER_STATE_CONNECTED || (peer.flags & ENET_PEER_FLAG_NEEDS_DISPATCH) != 0 ||
+            peer.address.host != host->receivedAddress.host || peer.address.port != host->receivedAddress.port ||
+            (word & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT !=
+                peer.incomingSessionID ||
+            command[0] != kLoneCommand || command[1] != kSnapshotChannel || kSnapshotChannel >= peer.channelCount ||
+            length != datagram.size() - kLoneHead || length > host->maximumPacketSize) {
+            return false;
+        }
+        peer.incomingDataTotal += static_cast<enet_uint32>(datagram.size());
+        if (!firstOfGroup(peer, wordAt(command + offsetof(ENetProtocolSendUnsequenced, unsequencedGroup)))) return true;
+        // ENet hears a peer only in its acknowledgements, and so pings one that streams snapshots as if it were silent.
+        peer.lastReceiveTime = host->serviceTime;
+        lone = host->receivedData + kLoneHead;
+        loneSize = length;
+        (*each)(Event{.kind = Event::Kind::received,
+                      .peer = static_cast<Peer>(slot),
+                      .channel = Channel::snapshots,
+                      .bytes = {lone, loneSize}});
+        lone = nullptr;
+        return true;
+    }
+
+    /// ENet's window over the groups of unsequenced commands, which lets each group through once.
+    static bool firstOfGroup(ENetPeer& peer, std::uint32_t group) {
+        const std::uint32_t index = group % ENET_PEER_UNSEQUENCED_WINDOW_SIZE;
+        if (group < peer.incomingUnsequencedGroup) group += 0x10000;
+        constexpr std::uint32_t kAhead = ENET_PEER_FREE_UNSEQUENCED_WINDOWS * ENET_PEER_UNSEQUENCED_WINDOW_SIZE;
+        if (group >= peer.incomingUnsequencedGroup + kAhead) return false;
+        group &= 0xFFFF;
+        enet_uint32& bits = peer.unsequencedWindow[index / 32];
+        const enet_uint32 bit = 1u << index % 32;
+        if (group - index != peer.incomingUnsequencedGroup) {
+            peer.incomingUnsequencedGroup = static_cast<enet_uint16>(group - index);
+            std::memset(peer.unsequencedWindow, 0, sizeof peer.unsequencedWindow);
+        } else if ((bits & bit) != 0) {
+            return false;
+        }
+        bits |= bit;
+        return true;
+    }
+
+    /// Sends the snapshot being handed over to the peer, as ENet would send it alone: it writes the header over the
+    /// one that the snapshot came with. False if ENet has to send it.
+    bool sendLone(Peer to) {
+        ENetPeer& peer = host->peers[to];
+        // What ENet would split. Most snapshots fit any connection's, and need not read the peer's.
+        constexpr std::size_t kRoomBesideFragment = sizeof(ENetProtocolHeader) + sizeof(ENetProtocolSendFragment);
+        constexpr std::size_t kFitsAny = ENET_PROTOCOL_MINIMUM_MTU - kRoomBesideFragment;
+        if (peer.state != ENET_PEER_STATE_CONNECTED || kSnapshotChannel >= peer.channelCount ||
+            (loneSize > kFitsAny && loneSize > peer.mtu - kRoomBesideFragment)) {
+            return false;
+        }
+        ++peer.outgoingUnsequencedGroup;
+        std::uint8_t* head = lone - kLoneHead;
+        const unsigned session = peer.outgoingPeerID < ENET_PROTOCOL_MAXIMUM_PEER_ID
+                                     ? unsigned{peer.outgoingSessionID} << ENET_PROTOCOL_HEADER_SESSION_SHIFT
+                                     : 0;
+        putWord(head, peer.outgoingPeerID | session);
+        std::uint8_t* command = head + kHeaderSize;
+        command[0] = kLoneCommand;
+        command[1] = kSnapshotChannel;
+        putWord(command + offsetof(ENetProtocolCommandHeader, reliableSequenceNumber), 0);
+        putWord(command + offsetof(ENetProtocolSendUnsequenced, unsequencedGroup), peer.outgoingUnsequencedGroup);
+        putWord(command + offsetof(ENetProtocolSendUnsequenced, dataLength), static_cast<unsigned>(loneSize));
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(peer.address.port), .sin_addr = {peer.address.host}};
+        const std::size_t size = kLoneHead + loneSize;
+        // A full socket buffer loses the snapshot, as it would lose ENet's.
+        ::sendto(host->socket, head, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        peer.outgoingDataTotal += static_cast<enet_uint32>(size - kHeaderSize);
+        peer.lastSendTime = host->serviceTime;
+        host->totalSentData += static_cast<enet_uint32>(size);
+        ++host->totalSentPackets;
+        return true;
+    }
+
+    static unsigned wordAt(const std::uint8_t* at) { return unsigned{at[0]} << 8 | at[1]; }
+    static void putWord(std::uint8_t* at, unsigned word) {
+        at[0] = static_cast<std::uint8_t>(word >> 8);
+        at[1] = static_cast<std::uint8_t>(word);
+    }
+
+    /// A header without the sent time, which only datagrams with reliable commands carry, and no checksum.
+    static constexpr std::size_t kHeaderSize = offsetof(ENetProtocolHeader, sentTime);
+    static constexpr std::size_t kLoneHead = kHeaderSize + sizeof(ENetProtocolSendUnsequenced);
+    static constexpr std::uint8_t kLoneCommand =
+        int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+    static constexpr std::uint8_t kSnapshotChannel = static_cast<std::uint8_t>(Channel::snapshots);
+
+    using Clock = std::chrono::steady_clock;
+    struct Held {
+        std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes;
+        std::size_t size = 0;
+        ENetAddress address{};
+    };
+    static constexpr std::uint8_t kMarker = 0;
 
     static thread_local State* servicing;
 
     std::vector<int> backlogs;
     bool readAll = false;  ///< In this round of polls.
-    int datagrams = 0;     ///< Of the last service.
+    int datagrams = 0;     ///< That ENet read in the last service.
+    bool readOn = false;   ///< The last service read on until nothing was left, or the budget.
+    /// Whether ENet has anything to send that a service has not: a flush without is a walk for nothing.
+    bool enetHasWork = false;
     ENetHost* host = nullptr;
     ENetPacket* received = nullptr;
     int alarm = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    // While draining.
+    const std::function<void(const Event&)>* each = nullptr;
+    int budget = 0;
+    std::uint8_t* lone = nullptr;  ///< The snapshot being handed over, inside ENet's buffer.
+    std::size_t loneSize = 0;
+    Clock::time_point nextService;
     int marker = -1;
     ENetAddress markerAddress{};
-    std::uint32_t markerNumber = 0;
-    bool markerSent = false;
-    bool markerRead = false;
+    bool held = false;
+    std::array<Held, 2> helds;  ///< The one held, and the one that ENet reads from.
+    int next = 0;               ///< Which one is held.
 };
 
 thread_local Transport::State* Transport::State::servicing = nullptr;
@@ -228,6 +429,22 @@ std::optional<Transport::Event> Transport::poll() {
     return Event{Event::Kind::connected, peer, event.data};
 }
 
+void Transport::drain(int most, const std::function<void(const Event&)>& each) {
+    state_->each = &each;
+    state_->budget = most;
+    if (!state_->enetDue()) state_->readAlone();
+    if (state_->enetDue()) {
+        while (state_->budget > 0) {
+            const auto event = poll();
+            if (!event) break;
+            --state_->budget;
+            each(*event);
+        }
+    }
+    state_->each = nullptr;
+    state_->endRound();
+}
+
 void Transport::wait(std::chrono::milliseconds longest) {
     pollfd watched[] = {{state_->host->socket, POLLIN, 0}, {state_->alarm, POLLIN, 0}};
     ::poll(watched, std::size(watched), static_cast<int>(longest.count()));
@@ -240,6 +457,11 @@ void Transport::wake() {
 }
 
 void Transport::send(Peer peer, Channel channel, Bytes bytes) {
+    if (state_->lone && bytes.data() == state_->lone && bytes.size() == state_->loneSize &&
+        channel == Channel::snapshots && state_->sendLone(peer)) {
+        return;
+    }
+    state_->enetHasWork = true;
     const auto flags = channel == Channel::messages ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
     ENetPacket* received = state_->received;
     const bool passOn =
@@ -262,10 +484,11 @@ int Transport::backlog(Peer peer) const {
 }
 
 void Transport::flush() {
-    enet_host_flush(state_->host);
+    if (std::exchange(state_->enetHasWork, false)) enet_host_flush(state_->host);
 }
 
 void Transport::disconnect(Peer peer, DisconnectCause cause) {
+    state_->enetHasWork = true;
     enet_peer_disconnect(&state_->host->peers[peer], static_cast<enet_uint32>(cause));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ public:
         Peer peer;
         std::uint32_t data;  ///< The caller's protocol version, or a `DisconnectCause`.
         Channel channel;
-        Bytes bytes;  ///< Valid until the next `poll`.
+        Bytes bytes;  ///< Valid until the next `poll`, or in `drain`, until `each` returns.
     };
 
     static constexpr int kMostPeers = 4095;
@@ -44,6 +45,9 @@ public:
 
     /// Never blocks. Call it until it returns nothing: each such round reads what has arrived by its start.
     std::optional<Event> poll();
+    /// For a server: hands `each` what `poll` would return, at most `most` events. A snapshot that a peer sent on its
+    /// own is handed over as soon as it is read, and what `send` passes on of it there goes out at once.
+    void drain(int most, const std::function<void(const Event&)>& each);
     /// Blocks until a datagram arrives, the time is up or another thread calls `wake`.
     void wait(std::chrono::milliseconds longest);
     void wake();
@@ -52,6 +56,7 @@ public:
     void send(Peer peer, Channel channel, Bytes bytes);
     /// How many packets the peer has yet to take.
     int backlog(Peer peer) const;
+    /// Costs nothing when nothing has been queued since the last.
     void flush();
 
     /// Keeps telling the peer why until it has heard; `poll` then reports it disconnected.

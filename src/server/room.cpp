@@ -1,5 +1,7 @@
 #include "server/room.h"
 
+#include <algorithm>
+
 namespace crumple {
 
 void Room::setAccess(message::SetRoomAccess access) {
@@ -9,7 +11,7 @@ void Room::setAccess(message::SetRoomAccess access) {
 
 std::optional<Refusal> Room::refusal() const {
     if (!info_.open || lastActor_ == kLastActor) return Refusal::roomClosed;
-    if (info_.playerCount == info_.maxPlayers) return Refusal::roomFull;
+    if (info_.playerCount == info_.maxPlayers || members_.size() == peers_.size()) return Refusal::roomFull;
     return std::nullopt;
 }
 
@@ -20,12 +22,19 @@ const Room::Member& Room::add(Transport::Peer peer, Profile profile) {
     // Having started a match elsewhere starts none here.
     profile.properties.erase(property::kStart);
     ++info_.playerCount;
+    peers_[members_.size()] = peer;
     return members_.emplace_back(Member{peer, {++lastActor_, number, std::move(profile)}});
 }
 
 void Room::remove(int actor) {
-    std::erase_if(members_, [&](const Member& member) { return member.player.actor == actor; });
-    std::erase_if(objects_, [&](const auto& spawn) { return !spawn.roomOwned && creatorOf(spawn.object) == actor; });
+    const auto member = std::ranges::find(members_, actor, [](const Member& member) { return member.player.actor; });
+    if (member != members_.end()) {
+        std::shift_left(peers_.begin() + (member - members_.begin()), peers_.end(), 1);
+        members_.erase(member);
+    }
+    const auto gone = [&](const auto& made) { return !made.roomOwned && creatorOf(made.object) == actor; };
+    std::erase_if(objects_, gone);
+    madeCount_ = static_cast<int>(std::remove_if(made_.begin(), made_.begin() + madeCount_, gone) - made_.begin());
     --info_.playerCount;
 }
 
@@ -39,6 +48,7 @@ void Room::setProperties(int actor, const Properties& changes) {
 void Room::loadScene(const message::LoadScene& scene) {
     scene_ = scene;
     objects_.clear();
+    madeCount_ = 0;
 }
 
 bool Room::addObject(int actor, const message::Spawn& spawn) {
@@ -47,21 +57,23 @@ bool Room::addObject(int actor, const message::Spawn& spawn) {
         return other.roomOwned == spawn.roomOwned && (other.roomOwned || creatorOf(other.object) == actor);
     });
     if (creatorOf(spawn.object) != actor || hasObject(spawn.object) || alike >= kMostObjectsPerPlayer ||
-        (spawn.roomOwned && !isMaster(actor))) {
+        (spawn.roomOwned && !isMaster(actor)) || madeCount_ == kMostObjects) {
         return false;
     }
     objects_.push_back(spawn);
+    made_[madeCount_++] = {spawn.object, spawn.roomOwned};
     return true;
 }
 
 bool Room::controls(int actor, int object) const {
-    const message::Spawn* spawn = findObject(object);
-    return spawn && (spawn->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
+    const Made* made = findObject(object);
+    return made && (made->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
 }
 
-const message::Spawn* Room::findObject(int object) const {
-    const auto found = std::ranges::find(objects_, object, &message::Spawn::object);
-    return found == objects_.end() ? nullptr : &*found;
+const Room::Made* Room::findObject(int object) const {
+    const auto made = std::span(made_).first(madeCount_);
+    const auto found = std::ranges::find(made, object, &Made::object);
+    return found == made.end() ? nullptr : &*found;
 }
 
 }  // namespace crumple

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "protocol/messages.h"
 #include "protocol/transport.h"
 
@@ -21,6 +24,8 @@ public:
 
     /// By actor, so the master is first.
     const std::vector<Member>& members() const { return members_; }
+    /// The members' peers, in the same order: what passing a snapshot on reads, kept apart from the rest.
+    std::span<const Transport::Peer> peers() const { return std::span(peers_).first(members_.size()); }
     bool isMaster(int actor) const { return members_.front().player.actor == actor; }
     std::optional<Refusal> refusal() const;
     const Member& add(Transport::Peer peer, Profile profile);
@@ -39,8 +44,21 @@ public:
     bool controls(int actor, int object) const;
 
 private:
-    const message::Spawn* findObject(int object) const;
+    /// What `controls` needs of an object, for each of `objects_`.
+    struct Made {
+        int object;
+        bool roomOwned;
+    };
 
+    /// Each member's own, and the room's.
+    static constexpr int kMostObjects = (kLargestRoom + 1) * kMostObjectsPerPlayer;
+
+    const Made* findObject(int object) const;
+
+    // In the room itself, where a snapshot that is passed on finds them with the room.
+    std::array<Transport::Peer, kLargestRoom> peers_{};
+    int madeCount_ = 0;
+    std::array<Made, kMostObjects> made_{};
     RoomInfo info_;
     std::vector<Member> members_;
     int lastActor_ = 0;

@@ -12,8 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// ENet walks through every slot whenever it is serviced, however few have sent anything, and a connected one takes it
-/// longer. So a busy server lets datagrams gather between services, for longer the more players it has, while a quiet
-/// one reads what arrives almost at once. Strangers who flood it still find their datagrams gathered.
+/// longer; a round that brings a message needs a service. So a busy server lets datagrams gather between rounds, for
+/// longer the more players it has, while a quiet one reads what arrives almost at once. Strangers who flood it still
+/// find their datagrams gathered.
 constexpr auto kGatheringAPlayer = std::chrono::microseconds(1);
 constexpr auto kGatheringASlot = std::chrono::nanoseconds(100);
 constexpr auto kLongestGathering = std::chrono::microseconds(4000);
@@ -61,21 +62,21 @@ void RoomServer::run(std::stop_token stop) {
 }
 
 void RoomServer::tick() {
-    for (int handled = 0; handled < kMostEventsInATick; ++handled) {
-        const auto event = transport_->poll();
-        if (!event) break;
-        std::optional<Client>& client = clients_[event->peer];
-        if (event->kind == Transport::Event::Kind::connected) {
-            admit(event->peer, event->data);
-        } else if (event->kind == Transport::Event::Kind::disconnected) {
-            forget(event->peer);
-        } else if (client && !receive(*client, event->channel, event->bytes)) {
-            drop(event->peer, DisconnectCause::misbehaved);
-        }
-    }
+    transport_->drain(kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); });
     while (!stalled_.empty()) drop(*stalled_.begin(), DisconnectCause::lost);
     publishChanges();
     transport_->flush();
+}
+
+void RoomServer::handleEvent(const Transport::Event& event) {
+    std::optional<Client>& client = clients_[event.peer];
+    if (event.kind == Transport::Event::Kind::connected) {
+        admit(event.peer, event.data);
+    } else if (event.kind == Transport::Event::Kind::disconnected) {
+        forget(event.peer);
+    } else if (client && !receive(*client, event.channel, event.bytes)) {
+        drop(event.peer, DisconnectCause::misbehaved);
+    }
 }
 
 void RoomServer::admit(Transport::Peer peer, std::uint32_t version) {
@@ -131,8 +132,8 @@ void RoomServer::sendBytes(Transport::Peer peer, Channel channel, Bytes bytes) {
 }
 
 void RoomServer::sendToOthers(const Client& sender, Channel channel, Bytes bytes) {
-    for (const Room::Member& member : sender.room->members()) {
-        if (member.peer != sender.peer) sendBytes(member.peer, channel, bytes);
+    for (const Transport::Peer peer : sender.room->peers()) {
+        if (peer != sender.peer) sendBytes(peer, channel, bytes);
     }
 }
 

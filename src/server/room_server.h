@@ -36,6 +36,7 @@ private:
     // Connections: room_server.cpp.
     void run(std::stop_token stop);
     void tick();
+    void handleEvent(const Transport::Event& event);
     void admit(Transport::Peer peer, std::uint32_t version);
     /// False if the client has to go.
     bool receive(Client& client, Channel channel, Bytes bytes);

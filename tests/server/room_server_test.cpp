@@ -1,6 +1,8 @@
 #include "server/room_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "protocol/enet_memory.h"
 #include "protocol/snapshot.h"
@@ -21,6 +23,8 @@ public:
 
     void send(ToServer message) { sendBytes(Channel::messages, encode(std::move(message))); }
     void sendBytes(Channel channel, Bytes bytes) { transport_->send(0, channel, bytes); }
+    /// Sends what was sent since the last, as the game does after each message and snapshot.
+    void flush() { transport_->flush(); }
     /// Returns once the server has dealt with everything sent so far.
     void settle() {
         const int before = count<Echo>();
@@ -95,6 +99,21 @@ TEST_F(RoomServerTest, AGuestCannotActForTheMasterOrItsObjects) {
     guest.send(JoinRoom{{}, "room"});
     guest.settle();
     EXPECT_EQ(guest.count<Joined>(), 2) << "the room is still open";
+}
+
+TEST_F(RoomServerTest, EachSnapshotOfANewObjectReachesTheOthersInTheOrderSent) {
+    // Each in a datagram of its own, close behind the message that makes its object.
+    std::vector<int> sent;
+    for (std::uint16_t serial = 3; serial < 8; ++serial) {
+        master.send(Spawn{objectId(1, serial), "crate"});
+        master.flush();
+        master.sendBytes(Channel::snapshots, Snapshot{.object = objectId(1, serial), .bodyCount = 1}.bytes());
+        master.flush();
+        sent.push_back(objectId(1, serial));
+    }
+    master.settle();
+    guest.settle();
+    EXPECT_EQ(guest.snapshotsOf, sent);
 }
 
 TEST_F(RoomServerTest, ABadClientIsDroppedWithAReasonAndTheRoomsGoOn) {
@@ -241,6 +260,118 @@ TEST(Transport, WhatARoundSendsLeavesAtItsFlushForPeersFarApart) {
     for (const int sender : senders) {
         EXPECT_EQ(heard[(sender + 5) % kPlayers][1], (std::vector<std::uint8_t>{static_cast<std::uint8_t>(sender), 1}));
     }
+}
+
+/// Stands between one client and a server on loopback, passing on what each sends, and can send again what the client
+/// sent, from where the client's datagrams come from, or from elsewhere.
+class Tap {
+public:
+    explicit Tap(std::uint16_t serverPort) : server_(loopback(serverPort)) {
+        sockaddr_in own = loopback(0);
+        socklen_t size = sizeof own;
+        bind(socket_, generic(own), size);
+        getsockname(socket_, generic(own), &size);
+        port_ = ntohs(own.sin_port);
+    }
+    ~Tap() {
+        close(socket_);
+        close(stranger_);
+    }
+
+    std::uint16_t port() const { return port_; }
+    /// Passes on whatever is waiting, and keeps each datagram of the client's that is this long.
+    void pass(std::size_t keptSize) {
+        std::vector<std::uint8_t> bytes(4096);
+        sockaddr_in from{};
+        socklen_t fromSize = sizeof from;
+        for (ssize_t size = 0;
+             (size = recvfrom(socket_, bytes.data(), bytes.size(), MSG_DONTWAIT, generic(from), &fromSize)) > 0;) {
+            const bool fromServer = from.sin_port == server_.sin_port;
+            if (!fromServer) client_ = from;
+            if (!fromServer && static_cast<std::size_t>(size) == keptSize)
+                kept.emplace_back(bytes.begin(), bytes.begin() + size);
+            sendto(socket_, bytes.data(), size, 0, generic(fromServer ? client_ : server_), sizeof server_);
+        }
+    }
+    void sendAgain(const std::vector<std::uint8_t>& bytes, bool fromElsewhere) {
+        sendto(fromElsewhere ? stranger_ : socket_, bytes.data(), bytes.size(), 0, generic(server_), sizeof server_);
+    }
+
+    std::vector<std::vector<std::uint8_t>> kept;
+
+private:
+    static sockaddr_in loopback(std::uint16_t port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
+    static sockaddr* generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+    int socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    int stranger_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    std::uint16_t port_ = 0;
+    sockaddr_in server_;
+    sockaddr_in client_{};
+};
+
+TEST(Transport, DrainingPassesEachSnapshotOnOnceAndOnlyFromItsSender) {
+    const auto relay = Transport::listen(*Transport::resolve(kLoopback), 0, 2, 2);
+    Tap tap(relay->port());
+    std::unique_ptr<Transport> players[] = {Transport::connect(*Transport::resolve(kLoopback), tap.port()),
+                                            Transport::connect(*Transport::resolve(kLoopback), relay->port())};
+    const auto payload = [](std::uint8_t seed) {
+        std::vector<std::uint8_t> bytes(400);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+        return bytes;
+    };
+    // A snapshot sent alone takes a header of 2 bytes and a command of 8.
+    const std::size_t aloneSize = payload(0).size() + 10;
+    std::vector<Transport::Peer> peers;
+    std::vector<std::vector<std::uint8_t>> relayed;
+    std::vector<std::vector<std::uint8_t>> heard;
+    const auto step = [&] {
+        tap.pass(aloneSize);
+        while (players[0]->poll()) {
+        }
+        while (const auto event = players[1]->poll()) {
+            if (event->kind == Transport::Event::Kind::received)
+                heard.emplace_back(event->bytes.begin(), event->bytes.end());
+        }
+        relay->drain(100, [&](const Transport::Event& event) {
+            if (event.kind == Transport::Event::Kind::connected) peers.push_back(event.peer);
+            if (event.kind != Transport::Event::Kind::received) return;
+            relayed.emplace_back(event.bytes.begin(), event.bytes.end());
+            for (const Transport::Peer peer : peers) {
+                if (peer != event.peer) relay->send(peer, event.channel, event.bytes);
+            }
+        });
+        relay->flush();
+        tap.pass(aloneSize);
+    };
+    ASSERT_TRUE(eventually(step, [&] { return peers.size() == 2; }));
+
+    // Alone, behind a message, and beside one in the same datagram.
+    const std::vector<std::uint8_t> message(10, 1);
+    const auto sendFirst = [&](auto... sends) {
+        (sends(), ...);
+        players[0]->flush();
+    };
+    sendFirst([&] { players[0]->send(0, Channel::snapshots, payload(1)); });
+    sendFirst([&] { players[0]->send(0, Channel::messages, message); });
+    sendFirst([&] { players[0]->send(0, Channel::snapshots, payload(2)); });
+    sendFirst([&] { players[0]->send(0, Channel::snapshots, payload(3)); },
+              [&] { players[0]->send(0, Channel::messages, message); });
+    ASSERT_TRUE(eventually(step, [&] { return heard.size() == 5; }));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(payload(1), payload(2), payload(3), message, message));
+
+    // The same datagrams again from the sender's address, and from another with a group of their own that is new to
+    // the receiver: neither is a snapshot of the sender's.
+    ASSERT_FALSE(tap.kept.empty());
+    for (auto datagram : tap.kept) {
+        tap.sendAgain(datagram, false);
+        datagram[6] ^= 0x40;  // The group, after the header and the command's own.
+        tap.sendAgain(datagram, true);
+    }
+    sendFirst([&] { players[0]->send(0, Channel::snapshots, payload(4)); });
+    ASSERT_TRUE(eventually(step, [&] { return heard.back() == payload(4); }));
+    EXPECT_EQ(heard.size(), 6u);
+    EXPECT_EQ(relayed.size(), 6u);
 }
 
 TEST(EnetMemory, BlocksOfEverySizeHoldWhatTheyWereAskedForAndAreAligned) {
