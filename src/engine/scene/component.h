@@ -41,6 +41,9 @@ public:
     void restartRoutine(Ref<Task>& task, Routine routine);
     void stopRoutines();
 
+    /// Tells it that code outside it, such as an animation, has written one of its declared fields.
+    void fieldsChanged() { onFieldsChanged(); }
+
     /// Calls a declared action after scaled seconds, even if the object has been deactivated meanwhile.
     void callLater(std::string_view action, float seconds);
     void cancelCalls(std::string_view action);
@@ -70,6 +73,7 @@ protected:
     virtual void onDestroyed() {}
     /// The app has left the screen (true) or come back.
     virtual void onBackground(bool /*away*/) {}
+    virtual void onFieldsChanged() {}
 
 private:
     friend class Object;
