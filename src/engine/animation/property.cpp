@@ -129,12 +129,14 @@ void AnimatedProperty::set(Referable& holder, Sample value) const {
         case Storage::enabled: return static_cast<Component&>(holder).setEnabled(value.x != 0);
         case Storage::field: break;
     }
+    const bool changed = get(holder) != value;
     switch (type_) {
         case Type::flag: fieldAt<bool>(holder, offset_) = value.x != 0; break;
         case Type::number: fieldAt<float>(holder, offset_) = value.x; break;
         case Type::vector: fieldAt<Vec2>(holder, offset_) = Vec2(value); break;
         case Type::color: fieldAt<Color>(holder, offset_) = {value.r, value.g, value.b, value.a}; break;
     }
+    if (changed) static_cast<Component&>(holder).fieldsChanged();
 }
 
 }  // namespace crumple

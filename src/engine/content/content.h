@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ public:
 
     /// Adds a file, or hides one on disk, for this run only. For fixtures; call it before the file is read.
     void provide(const std::string& path, std::string text);
+
+    /// Differs between any two of a run, so that what is kept from one is not taken for the next's.
+    std::uint64_t serial() const { return serial_; }
 
     bool has(const std::string& path) const;
     std::string read(const std::string& path) const;
@@ -45,6 +49,9 @@ private:
     /// Where the file at `path` is on disk: in the overlay, or else in the folder.
     std::string onDisk(const std::string& path) const;
 
+    static inline std::uint64_t lastSerial_ = 0;
+
+    std::uint64_t serial_ = ++lastSerial_;
     std::string folder_;
     std::string overlay_;
     std::map<std::string, std::string> provided_;

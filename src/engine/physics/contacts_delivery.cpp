@@ -52,8 +52,10 @@ void Contacts::end(Pair& pair) {
 }
 
 void Contacts::tell(const Pair& pair, Event event) {
+    const auto contact =
+        static_cast<Component::Contact>((pair.overlap ? int{Component::kTriggerEnter} : 0) + int{event});
     const auto tellObject = [&](const Object& object, const Collision& collision) {
-        object.forEachComponent([&](Component& component) {
+        object.forEachListener(contact, [&](Component& component) {
             // An object that has been put away still hears of exits, or it would come back believing itself inside.
             if (event == kExit ? object.destroyed() : !object.active()) return;
             if (pair.overlap) {

@@ -41,17 +41,32 @@ public:
     void restartRoutine(Ref<Task>& task, Routine routine);
     void stopRoutines();
 
+    /// Tells it that code outside it, such as an animation, has written one of its declared fields.
+    void fieldsChanged() { onFieldsChanged(); }
+
     /// Calls a declared action after scaled seconds, even if the object has been deactivated meanwhile.
     void callLater(std::string_view action, float seconds);
     void cancelCalls(std::string_view action);
 
+    /// What the contact handlers below answer. A component that does not override one is not told of that again.
+    enum Contact : std::uint8_t {
+        kCollisionEnter,
+        kCollisionStay,
+        kCollisionExit,
+        kTriggerEnter,
+        kTriggerStay,
+        kTriggerExit
+    };
+    /// Whether its handler for the contact has shown that it does nothing.
+    bool deafTo(Contact contact) const { return (deaf_ >> contact & 1) != 0; }
+
     // Contacts reach disabled components too.
-    virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
-    virtual void onCollisionExit(const Collision&) {}
-    virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
-    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision&) { deafen(kCollisionEnter); }
+    virtual void onCollisionStay(const Collision&) { deafen(kCollisionStay); }
+    virtual void onCollisionExit(const Collision&) { deafen(kCollisionExit); }
+    virtual void onTriggerEnter(Collider& /*other*/) { deafen(kTriggerEnter); }
+    virtual void onTriggerStay(Collider& /*other*/) { deafen(kTriggerStay); }
+    virtual void onTriggerExit(Collider& /*other*/) { deafen(kTriggerExit); }
 
 protected:
     /// Its object, active or not, has come into the world or moved to another place in the tree. Parents hear first,
@@ -70,6 +85,7 @@ protected:
     virtual void onDestroyed() {}
     /// The app has left the screen (true) or come back.
     virtual void onBackground(bool /*away*/) {}
+    virtual void onFieldsChanged() {}
 
 private:
     friend class Object;
@@ -85,6 +101,7 @@ private:
     /// After routines and animation.
     virtual void lateUpdate() { leave(kLateUpdate); }
 
+    void deafen(Contact contact) { deaf_ |= static_cast<std::uint8_t>(1 << contact); }
     void create();
     void syncRunning();
     void startIfDue();
@@ -95,6 +112,7 @@ private:
     const ComponentType* type_ = nullptr;
     std::array<Roster<Component>::Seat, kPhases> seats_;
     std::array<bool, kPhases> idle_{};
+    std::uint8_t deaf_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;

@@ -40,6 +40,7 @@ Component* Object::find(const ComponentType& type) const {
 }
 
 Component& Object::add(const ComponentType& type) {
+    deaf_ = 0;
     Component& component = *components_.emplace_back(type.make());
     component.object_ = this;
     component.type_ = &type;

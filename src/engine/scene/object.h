@@ -122,6 +122,10 @@ public:
     /// Visits the components that are there now; the visit may add and destroy components.
     template <class Visit>
     void forEachComponent(Visit&& visit) const;
+    /// The same, leaving out those that have shown that they do nothing with the contact, and costing nothing once all
+    /// of them have.
+    template <class Visit>
+    void forEachListener(Component::Contact contact, Visit&& visit) const;
 
     /// On an active object the new component is created and enabled at once.
     template <class T>
@@ -165,6 +169,7 @@ private:
     mutable Transform transform_;
     mutable std::uint32_t revision_ = 0;
     mutable bool transformStale_ = true;
+    mutable std::uint8_t deaf_ = 0;  ///< The contacts that none of its components answers.
 
     bool activeSelf_ = true;
     bool active_ = false;
@@ -227,6 +232,21 @@ void Object::forEachComponent(Visit&& visit) const {
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         if (!components_[i]->removed_) visit(*components_[i]);
     }
+}
+
+template <class Visit>
+void Object::forEachListener(Component::Contact contact, Visit&& visit) const {
+    if ((deaf_ >> contact & 1) != 0) return;
+    bool deaf = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (component.removed_) continue;
+        if (!component.deafTo(contact)) visit(component);
+        deaf &= component.deafTo(contact);
+    }
+    // One added meanwhile has not been asked.
+    if (deaf && components_.size() == count) deaf_ |= static_cast<std::uint8_t>(1 << contact);
 }
 
 }  // namespace crumple

@@ -59,11 +59,22 @@ void Canvas::describe(Schema<Canvas>& schema) {
 }
 
 float Canvas::scaleOn(Vec2 screenSize) {
+    // Widgets and the camera ask for it many times a frame, and always of the same screen.
+    struct Known {
+        std::uint64_t content = 0;
+        Vec2 screenSize;
+        float scale = 0;
+    };
+    static Known known;
+    if (known.content == content().serial() && known.screenSize == screenSize) return known.scale;
+
     const CanvasRule& rule = content().asset<CanvasRule>("engine.yaml");
     const float aspect = std::nearbyint(screenSize.x / screenSize.y * 100) / 100;
     const Vec2 ratio = screenSize / rule.size;
-    return std::ranges::count(rule.croppedAspects, aspect) > 0 ? std::max(ratio.x, ratio.y)
-                                                               : std::min(ratio.x, ratio.y);
+    const float scale =
+        std::ranges::count(rule.croppedAspects, aspect) > 0 ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    known = {content().serial(), screenSize, scale};
+    return scale;
 }
 
 float Canvas::scale() {

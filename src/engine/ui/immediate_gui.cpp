@@ -34,8 +34,8 @@ Text& addCaptionedBox(Object& object, Color box, Color ink, Align align) {
 
     Object& caption = createObject("caption", {.parent = &object});
     Rect& rect = caption.add<Rect>();
-    rect.stretch = Stretch::both;
-    rect.size = {-kMargin, 0};
+    rect.setStretch(Stretch::both);
+    rect.setSize({-kMargin, 0});
     return addText(caption, ink, align);
 }
 
@@ -130,7 +130,7 @@ ImmediateGui::Slot& ImmediateGui::next(Kind kind, const GuiBox& box) {
     Slot& slot = slots_[used_++];
     const Vec2 size{box.width, box.height};
     const Vec2 fromCentre = Vec2{box.left, box.top} + (size - Vec2(screen().size())) / 2.0f;
-    slot.object->get<Rect>().size = size;
+    slot.object->get<Rect>().setSize(size);
     slot.object->setLocalPosition({fromCentre.x, -fromCentre.y});
     return slot;
 }

@@ -92,7 +92,7 @@ void InputField::lateUpdate() {
     selection->object().setActive(selected_);
     if (const std::optional<Bounds> ink = label->inkBox(); ink && selected_) {
         constexpr float kMargin = 4;
-        selection->size.x = ink->size().x + 2 * kMargin;
+        selection->setSize({ink->size().x + 2 * kMargin, selection->size().y});
         selection->object().setLocalPosition({ink->centre().x, selection->object().localPosition().y});
     }
 }

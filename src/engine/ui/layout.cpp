@@ -44,14 +44,14 @@ void Layout::arrange() {
     heights_.assign(rows, 0);
     for (int i = 0; i < count; ++i) {
         const auto [column, row] = cellOf(i);
-        const Vec2 size = items_[i]->size * (1.0f - items_[i]->stretchedAxes());
+        const Vec2 size = items_[i]->size() * (1.0f - items_[i]->stretchedAxes());
         widths_[column] = std::max(widths_[column], size.x);
         heights_[row] = std::max(heights_[row], size.y);
     }
     const Vec2 needed = Vec2{lengthOf(widths_, columns, spacing.x), lengthOf(heights_, rows, spacing.y)} - spacing;
 
     Rect& own = object().get<Rect>();
-    if (fit) own.size = glm::mix(needed + padding * 2.0f, own.size, own.stretchedAxes());
+    if (fit) own.setSize(glm::mix(needed + padding * 2.0f, own.size(), own.stretchedAxes()));
     const Bounds area = own.bounds();
     const Vec2 topLeft = area.min + padding + (area.size() - padding * 2.0f - needed) * align + Vec2{0, needed.y};
 
@@ -69,16 +69,23 @@ void Layout::arrange() {
 }
 
 void Layout::onPlaced() {
+    Rect::noteLayoutChange();
     if (enabled()) arrange();
 }
 
 void Layout::onEnabled() {
     world().roster<Layout>().join(*this, seat_);
+    Rect::noteLayoutChange();
     arrange();
 }
 
 void Layout::onDisabled() {
     seat_.leave();
+    Rect::noteLayoutChange();
+}
+
+void Layout::onFieldsChanged() {
+    Rect::noteLayoutChange();
 }
 
 void Layout::gatherItems() {

@@ -14,6 +14,7 @@ class Layout : public Component {
 public:
     static void describe(Schema<Layout>& schema);
 
+    // Code that changes these while it runs calls `Rect::noteLayoutChange`.
     Vec2 spacing;
     Vec2 padding;
     /// Where the children sit in room that is left over, from [0, 0], bottom left, to [1, 1].
@@ -21,7 +22,7 @@ public:
     /// Sizes the object's Rect to hold the children, except along a stretched axis.
     bool fit = false;
 
-    /// Every frame ends with this, so call it only to read a position right after changing the children.
+    /// A frame after any change ends with this, so call it only to read a position right after changing the children.
     void arrange();
 
 protected:
@@ -36,6 +37,7 @@ private:
     void onPlaced() override;
     void onEnabled() override;
     void onDisabled() override;
+    void onFieldsChanged() override;
 
     void gatherItems();
 

@@ -11,16 +11,16 @@ namespace crumple {
 CRUMPLE_COMPONENT(Rect);
 
 void Rect::describe(Schema<Rect>& schema) {
-    schema.field("size", &Rect::size);
-    schema.field("anchor", &Rect::anchor);
-    schema.field("pivot", &Rect::pivot);
-    schema.field("stretch", &Rect::stretch);
+    schema.field("size", &Rect::size_);
+    schema.field("anchor", &Rect::anchor_);
+    schema.field("pivot", &Rect::pivot_);
+    schema.field("stretch", &Rect::stretch_);
 }
 
 Bounds Rect::bounds() const {
-    const Vec2 inherited = stretch == Stretch::none ? Vec2{} : parentBounds().size() * stretchedAxes();
-    const Vec2 full = glm::max(size + inherited, Vec2{});
-    return {-full * pivot, full * (1.0f - pivot)};
+    const Vec2 inherited = stretch_ == Stretch::none ? Vec2{} : parentBounds().size() * stretchedAxes();
+    const Vec2 full = glm::max(size_ + inherited, Vec2{});
+    return {-full * pivot_, full * (1.0f - pivot_)};
 }
 
 Bounds Rect::placedBounds() const {
@@ -38,12 +38,13 @@ bool Rect::contains(Vec2 point) const {
 
 void Rect::hang() {
     const Bounds area = parentBounds();
-    const Vec2 anchored = area.min + area.size() * anchor;
+    const Vec2 anchored = area.min + area.size() * anchor_;
     const Vec2 centred = area.centre() - bounds().centre();
     object().setOrigin(glm::mix(anchored, centred, stretchedAxes()));
 }
 
 void Rect::onPlaced() {
+    noteLayoutChange();
     parent_ = nullptr;
     fillsCanvas_ = false;
     for (Object* above = object().parent(); above && !parent_ && !fillsCanvas_; above = above->parent()) {
@@ -60,11 +61,13 @@ void Rect::onCreated() {
 
 void Rect::onEnabled() {
     world().roster<Rect>().join(*this, seat_);
+    noteLayoutChange();
     hang();
 }
 
 void Rect::onDisabled() {
     seat_.leave();
+    noteLayoutChange();
 }
 
 Bounds Rect::parentBounds() const {
@@ -73,7 +76,8 @@ Bounds Rect::parentBounds() const {
 }
 
 Vec2 Rect::stretchedAxes() const {
-    return Vec2(stretch == Stretch::x || stretch == Stretch::both, stretch == Stretch::y || stretch == Stretch::both);
+    return Vec2(stretch_ == Stretch::x || stretch_ == Stretch::both,
+                stretch_ == Stretch::y || stretch_ == Stretch::both);
 }
 
 const char* needsRect(const Component& component) {

@@ -55,7 +55,7 @@ Bounds ScrollView::range() const {
     const Vec2 least = window.max - box.max * moved.localScale() - moved.origin();
     const Vec2 most = window.min - box.min * moved.localScale() - moved.origin();
     const Vec2 spare = glm::max(least - most, Vec2{});
-    return {least - spare * (1.0f - content->pivot), most + spare * content->pivot};
+    return {least - spare * (1.0f - content->pivot()), most + spare * content->pivot()};
 }
 
 void ScrollView::reveal(const Rect& target) {

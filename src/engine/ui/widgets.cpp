@@ -48,6 +48,10 @@ void Widgets::update() {
 }
 
 void Widgets::layOut() {
+    // A pass that changes something is followed by another, as a pass after each frame would, until one changes
+    // nothing.
+    const LaidOut now{Rect::layoutRevision(), Canvas::size()};
+    if (std::exchange(laidOut_, now) == now) return;
     world().roster<Layout>().forEach([](Layout& layout) { layout.arrange(); });
     world().roster<Rect>().forEach([](Rect& rect) { rect.hang(); });
 }

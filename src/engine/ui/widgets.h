@@ -8,7 +8,7 @@ namespace crumple {
 class Widgets : public Current<Widgets> {
 public:
     void update();
-    /// Once everything has moved, and before it is drawn.
+    /// Once everything has moved, and before it is drawn; only after something that the layout reads has changed.
     void layOut();
 
     /// Whether a touch began on something that stops touches, and so is not the world's.
@@ -33,8 +33,17 @@ private:
     void hold(Grip& grip, Widget& widget, const Touch& touch);
     void release(Grip& grip, Widget::Release how);
 
+    /// What the last layout was made for.
+    struct LaidOut {
+        bool operator==(const LaidOut&) const = default;
+
+        std::uint32_t revision = 0;
+        Vec2 canvas;
+    };
+
     std::vector<Grip> grips_;
     Ref<Widget> focus_;
+    std::optional<LaidOut> laidOut_;
 };
 
 inline Widgets& widgets() {

@@ -46,7 +46,7 @@ void rescale(const Ref<Object>& object, float scale) {
 }
 
 void refit(Rect& rect, Vec2 size, Vec2 position) {
-    if (size != Vec2{}) rect.size = size;
+    if (size != Vec2{}) rect.setSize(size);
     if (position != Vec2{}) rect.object().setLocalPosition(position);
 }
 

@@ -59,7 +59,7 @@ void ScrollViewScript::describe(Schema<ScrollViewScript>& schema) {
 }
 
 void ScrollViewScript::lateUpdate() {
-    if (fit) max = std::max(min, rectContent->size.y - object().get<Rect>().size.y - min);
+    if (fit) max = std::max(min, rectContent->size().y - object().get<Rect>().size().y - min);
     confine(rectContent->object(), 1, min, max);
 }
 
@@ -80,12 +80,12 @@ void ScrollViewMap::describe(Schema<ScrollViewMap>& schema) {
 
 void ScrollViewMap::onCreated() {
     const MapRow& row = rowForAspect(kMapList);
-    object().get<Rect>().size = {row.width, kMapListHeight};
+    object().get<Rect>().setSize({row.width, kMapListHeight});
     object().setLocalPosition({row.x, kMapListY});
     FixedScaleMaps->setLocalScale(row.scale);
     maxX = row.maxX;
     minX = std::min(maxX, row.minX - (cardsWidth() - kMeasuredCardsWidth) * row.scale);
-    rectContent->size.x += std::max(0.0f, row.minX - minX);
+    rectContent->setSize(rectContent->size() + Vec2{std::max(0.0f, row.minX - minX), 0});
     rectContent->object().setLocalPosition({maxX, row.y});
 }
 
@@ -93,7 +93,7 @@ float ScrollViewMap::cardsWidth() const {
     Grid* cards = FixedScaleMaps->findInChildren<Grid>(Search::everything);
     ensure(cards, "the map list has no grid of cards");
     cards->arrange();
-    return cards->object().get<Rect>().size.x;
+    return cards->object().get<Rect>().size().x;
 }
 
 void ScrollViewMap::lateUpdate() {

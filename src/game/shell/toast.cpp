@@ -63,7 +63,9 @@ void Toast::takeFreeSpot(bool stay) {
     spot_ = least;
     const Rect& spot = *spots[spot_];
     Rect& plate = group->object().get<Rect>();
-    std::tie(plate.size, plate.anchor, plate.pivot) = std::tie(spot.size, spot.anchor, spot.pivot);
+    plate.setSize(spot.size());
+    plate.setAnchor(spot.anchor());
+    plate.setPivot(spot.pivot());
     plate.object().setLocalPosition(spot.object().localPosition());
 }
 

@@ -32,6 +32,22 @@ TEST_F(Contact, ReachesBothObjectsAndTheBodyEvenWhenDisabled) {
     EXPECT_GT(body.stays, 10);
 }
 
+TEST_F(Contact, AComponentAddedToObjectsThatIgnoredTheirContactsHearsTheRest) {
+    Object& floor = spawnFloor();
+    Object& crate = spawn("{name: Crate, position: [0, 0.6], Body: {}, BoxCollider: {}}");
+    crate.get<Body>().setVelocity({0, -10});
+    runSeconds(0.2f);
+    const ContactLog& below = floor.add<ContactLog>();
+    const ContactLog& above = crate.add<ContactLog>();
+    runSeconds(0.1f);
+    crate.get<Body>().setVelocity({0, 10});
+    runSeconds(0.2f);
+    for (const ContactLog* log : {&below, &above}) {
+        EXPECT_GT(log->stays, 3);
+        EXPECT_EQ(log->events.size(), 1u);
+    }
+}
+
 TEST_F(Contact, ACallbackMayTakeAnythingAway) {
     const std::function<void(const Collision&)> removals[] = {
         [](const Collision& hit) { hit.own.object().destroy(); },

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/rect.h"
 #include "support/touch_test.h"
 
@@ -38,7 +39,7 @@ children:
         children: [{name: badge, Rect: {size: 20, anchor: [1, 0]}, position: [-5, 5]}])");
     EXPECT_THAT(scene.get<EarlyReader>().seen, IsAt(595, 265));
 
-    named<Rect>("panel").size.x = -400;
+    named<Rect>("panel").setSize({-400, named<Rect>("panel").size().y});
     runFrames();
     EXPECT_THAT(findByName("badge")->position(), IsAt(435, 265));
 }
@@ -65,9 +66,38 @@ TEST_F(LayoutTest, RowsAndGridsPlaceTheirActiveChildrenAndFitThem) {
                            .child(0);
         list.child(0).setActive(false);
         runFrames();
-        EXPECT_THAT(list.get<Rect>().size, IsAt(c.size.x, c.size.y));
+        EXPECT_THAT(list.get<Rect>().size(), IsAt(c.size.x, c.size.y));
         EXPECT_THAT(list.child(2).position(), IsAt(c.second.x, c.second.y));
     }
+}
+
+TEST_F(LayoutTest, AWidgetThatAnAnimationResizesIsLaidOutAgainAsItGrowsAndNotAfter) {
+    Object& list = show(R"(
+- Rect: {size: 200}
+  Row: {fit: true}
+  Animator:
+    states:
+      still: {}
+      growing: {on: grow, seconds: 0.5, tracks: {"first:Rect.size": {from: [40, 20], to: [140, 20]}}}
+  children: [{name: first, Rect: {size: [40, 20]}}, {name: second, Rect: {size: [40, 20]}}])")
+                       .child(0);
+    runFrames();
+    EXPECT_THAT(list.get<Rect>().size(), IsAt(80, 20));
+
+    list.get<Animator>().setTrigger("grow");
+    runSeconds(0.25f);
+    const float halfway = list.get<Rect>().size().x;
+    EXPECT_GT(halfway, 100);
+    EXPECT_LT(halfway, 160);
+    EXPECT_NEAR(findByName("second")->localPosition().x, halfway / 2 - 20, 0.01f);
+    runSeconds(0.5f);
+    EXPECT_THAT(list.get<Rect>().size(), IsAt(180, 20));
+    EXPECT_THAT(findByName("second")->localPosition(), IsAt(70, 0));
+
+    // Once nothing changes, a layout would put back whatever else moved a child; none is done.
+    findByName("second")->setLocalPosition({0, 0});
+    runFrames();
+    EXPECT_THAT(findByName("second")->localPosition(), IsAt(0, 0));
 }
 
 }  // namespace
