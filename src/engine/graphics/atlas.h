@@ -28,6 +28,8 @@ public:
 
     /// Call between frames.
     void makeRoom();
+    /// Drops every region, for a scene whose art is mostly new, so that its own packs close together.
+    void restart();
     bool holds(const Region& region) const { return region.generation == generation_; }
     /// Changes when the pages start afresh.
     int generation() const { return generation_; }
@@ -39,7 +41,6 @@ private:
         int page, y, height, used;
     };
 
-    void restart();
     void openPage();
     Shelf& shelfFor(int width, int height);
 

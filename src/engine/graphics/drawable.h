@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/color.h"
+#include "engine/base/ref.h"
+#include "engine/base/transform.h"
 #include "engine/scene/component.h"
 
 namespace crumple {
 
+class Camera;
 class DrawList;
 
 /// Something that is seen. In the world it is drawn by `order`; under an overlay, in the order of the tree.
@@ -14,6 +19,8 @@ public:
 
     /// The list is placed at this object.
     virtual void draw(DrawList& list) = 0;
+    /// Draws, unseen, what it may show later as well as what it shows now, so that its art is ready before then.
+    virtual void drawAhead(DrawList& list) { draw(list); }
 
     Color color;
     int order = 0;
@@ -33,6 +40,8 @@ private:
 class Overlay : public Component {
 public:
     virtual void draw(DrawList& list) = 0;
+    /// Draws, unseen, all that it may show, the hidden parts too, so that its art and letters are ready before then.
+    virtual void drawAhead(DrawList& /*list*/) {}
 
     int order = 0;
 
@@ -44,14 +53,28 @@ private:
     Roster<Overlay>::Seat seat_;
 };
 
-/// Draws a whole frame: the world through the main camera, then the overlays.
-class Painter {
+/// Draws a whole frame: the world through the main camera, then the overlays. The first frame of a scene also draws,
+/// unseen, everything in its world, inactive or out of view, so that no art is made while it plays.
+class Painter : public Referable {
 public:
     void paint(DrawList& list, float density);
     /// The running overlays, bottom first.
     static void collectOverlays(std::vector<Overlay*>& overlays);
 
 private:
+    void gatherScene();
+    void gatherNewcomers();
+    /// The object's drawables and those of its inactive children, which are drawn when it is not.
+    void gatherBelow(Object& object);
+    void drawAhead(DrawList& list, const Camera& camera);
+
+    bool listening_ = false;
+    bool afresh_ = false;
+    std::uint64_t newestSeen_ = 0;
+    std::vector<Ref<Drawable>> ahead_;
+    std::vector<Ref<Overlay>> overlaysAhead_;
+    /// The camera's view as the scene made it, before anything zoomed.
+    std::optional<Transform> aheadView_;
     std::vector<Drawable*> drawables_;
     std::vector<Overlay*> overlays_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 
 namespace crumple {
 namespace {
@@ -48,6 +49,18 @@ void drawTree(Object& object, DrawList& list) {
         }
     }
     list.state = outer;
+}
+
+/// The letters of hidden panels too, at the scale that their objects have now. Their pictures would take more of the
+/// atlas than it holds together, and so are drawn when they first show.
+void drawTreeAhead(Object& object, DrawList& list) {
+    if (auto* text = object.find<Text>()) {
+        list.place(object.transform());
+        text->drawAhead(list);
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (!object.child(i).find<Canvas>()) drawTreeAhead(object.child(i), list);
+    }
 }
 
 }  // namespace
@@ -107,6 +120,11 @@ bool Canvas::reaches(const Object& child) {
 void Canvas::draw(DrawList& list) {
     list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
     drawTree(object(), list);
+}
+
+void Canvas::drawAhead(DrawList& list) {
+    list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
+    drawTreeAhead(object(), list);
 }
 
 }  // namespace crumple

@@ -31,6 +31,7 @@ public:
     static bool reaches(const Object& child);
 
     void draw(DrawList& list) override;
+    void drawAhead(DrawList& list) override;
 };
 
 }  // namespace crumple
