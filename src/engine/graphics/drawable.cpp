@@ -8,6 +8,12 @@
 #include "engine/scene/world.h"
 
 namespace crumple {
+namespace {
+
+/// Of drawing ahead, which keeps a scene's first frames short.
+constexpr auto kAheadEachFrame = std::chrono::milliseconds(4);
+
+}  // namespace
 
 void Drawable::describe(Schema<Drawable>& schema) {
     schema.field("color", &Drawable::color);
@@ -99,17 +105,22 @@ void Painter::drawAhead(DrawList& list, const Camera& camera) {
     const DrawList::State everywhere{.view = aheadView_.value_or(camera.toScreen()),
                                      .clip = {Vec2(-kEverywhere), Vec2(kEverywhere)}};
     list.state = everywhere;
-    for (const Ref<Drawable>& drawable : ahead_) {
+    const auto deadline = std::chrono::steady_clock::now() + kAheadEachFrame;
+    for (; aheadDrawn_ < ahead_.size() && std::chrono::steady_clock::now() < deadline; ++aheadDrawn_) {
+        const Ref<Drawable>& drawable = ahead_[aheadDrawn_];
         if (!drawable) continue;
         list.place(drawable->object().transform());
         drawable->drawAhead(list);
     }
-    ahead_.clear();
-    for (const Ref<Overlay>& overlay : overlaysAhead_) {
-        list.state = everywhere;
-        if (overlay) overlay->drawAhead(list);
+    if (aheadDrawn_ == ahead_.size()) {
+        ahead_.clear();
+        aheadDrawn_ = 0;
+        while (!overlaysAhead_.empty() && std::chrono::steady_clock::now() < deadline) {
+            list.state = everywhere;
+            const Ref<Overlay> overlay = overlaysAhead_.back();
+            if (!overlay || overlay->drawAhead(list, deadline)) overlaysAhead_.pop_back();
+        }
     }
-    overlaysAhead_.clear();
     list.vertices.resize(vertices);
     list.indices.resize(indices);
     list.batches.resize(batches);

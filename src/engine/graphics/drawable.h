@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/base/color.h"
@@ -41,7 +42,8 @@ class Overlay : public Component {
 public:
     virtual void draw(DrawList& list) = 0;
     /// Draws, unseen, all that it may show, the hidden parts too, so that its art and letters are ready before then.
-    virtual void drawAhead(DrawList& /*list*/) {}
+    /// It may stop at `deadline` and go on at the next call; true once it is done.
+    virtual bool drawAhead(DrawList& /*list*/, std::chrono::steady_clock::time_point /*deadline*/) { return true; }
 
     int order = 0;
 
@@ -53,8 +55,9 @@ private:
     Roster<Overlay>::Seat seat_;
 };
 
-/// Draws a whole frame: the world through the main camera, then the overlays. The first frame of a scene also draws,
-/// unseen, everything in its world, inactive or out of view, so that no art is made while it plays.
+/// Draws a whole frame: the world through the main camera, then the overlays. Then it draws, unseen, what has come into
+/// the world out of view or hidden, and the hidden letters of a new scene, for a few milliseconds a frame, so that
+/// their art is ready before they show.
 class Painter : public Referable {
 public:
     void paint(DrawList& list, float density);
@@ -72,6 +75,7 @@ private:
     bool afresh_ = false;
     std::uint64_t newestSeen_ = 0;
     std::vector<Ref<Drawable>> ahead_;
+    std::size_t aheadDrawn_ = 0;
     std::vector<Ref<Overlay>> overlaysAhead_;
     /// The camera's view as the scene made it, before anything zoomed.
     std::optional<Transform> aheadView_;

@@ -51,18 +51,6 @@ void drawTree(Object& object, DrawList& list) {
     list.state = outer;
 }
 
-/// The letters of hidden panels too, at the scale that their objects have now. Their pictures would take more of the
-/// atlas than it holds together, and so are drawn when they first show.
-void drawTreeAhead(Object& object, DrawList& list) {
-    if (auto* text = object.find<Text>()) {
-        list.place(object.transform());
-        text->drawAhead(list);
-    }
-    for (int i = 0; i < object.childCount(); ++i) {
-        if (!object.child(i).find<Canvas>()) drawTreeAhead(object.child(i), list);
-    }
-}
-
 }  // namespace
 
 CRUMPLE_COMPONENT(Canvas);
@@ -122,9 +110,23 @@ void Canvas::draw(DrawList& list) {
     drawTree(object(), list);
 }
 
-void Canvas::drawAhead(DrawList& list) {
+bool Canvas::drawAhead(DrawList& list, std::chrono::steady_clock::time_point deadline) {
+    if (textsAhead_.empty()) {
+        for (Text* text : object().findAllInChildren<Text>(Search::everything)) {
+            if (text->object().findInParents<Canvas>() == this) textsAhead_.emplace_back(text);
+        }
+    }
     list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
-    drawTreeAhead(object(), list);
+    for (; textsDrawn_ < textsAhead_.size() && std::chrono::steady_clock::now() < deadline; ++textsDrawn_) {
+        if (Text* text = textsAhead_[textsDrawn_].get()) {
+            list.place(text->object().transform());
+            text->drawAhead(list);
+        }
+    }
+    if (textsDrawn_ < textsAhead_.size()) return false;
+    textsAhead_.clear();
+    textsDrawn_ = 0;
+    return true;
 }
 
 }  // namespace crumple
