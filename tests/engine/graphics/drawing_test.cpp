@@ -73,6 +73,28 @@ children:
     EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, TheLettersOfANewScenesHiddenPanelsAreReadyBeforeItShowsThem) {
+    define("scenes/Panels", R"(
+children:
+  - Camera: {size: 5}
+  - Canvas: {}
+    children:
+      - name: panel
+        active: false
+        Rect: {size: [400, 100]}
+        children: [{Rect: {size: [400, 100]}, Text: {text: "Qwerty 42", size: 30}}])");
+    DrawList list;
+    engine.draw(list);
+    world().loadScene("Panels");
+    runFrames();
+    for (int frame = 0; frame < 3; ++frame) engine.draw(list);
+    list.atlas.takeUploads();
+    world().root().findIf(Search::everything, [](const Object& o) { return o.name() == "panel"; })->setActive(true);
+    runFrames();
+    engine.draw(list);
+    EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
     files.provide("art/bad.svg", "<svg width=\"9\" height=\"9\">\n<circle r=\"4\" fill=\"teal\"/></svg>");
     EXPECT_THAT(checkContent(), testing::Contains(testing::StartsWith("art/bad.svg:2: the paint 'teal'")));
