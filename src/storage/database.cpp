@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace crumple {
 namespace {
 
@@ -13,6 +15,21 @@ namespace {
 
 void check(int result, sqlite3_stmt* statement) {
     if (result != SQLITE_OK) fail(sqlite3_db_handle(statement));
+}
+
+/// Pages that SQLite keeps here rather than asking for memory for each one that it reads or writes. Past these it
+/// asks for memory as usual.
+void setAsidePages() {
+    static const bool done = [] {
+        constexpr int kPages = 128;
+        constexpr int kPageBytes = 4096;
+        int header = 0;
+        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return false;
+        const int slot = (kPageBytes + header + 7) / 8 * 8;
+        static std::vector<std::uint64_t> pages(static_cast<std::size_t>(slot) / 8 * kPages);
+        return sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), slot, kPages) == SQLITE_OK;
+    }();
+    (void)done;
 }
 
 }  // namespace
@@ -62,13 +79,14 @@ void Statement::bind(int index, double value) {
 void Statement::bind(int index, std::string_view value) {
     // An empty view may hold a null pointer, which would be bound as NULL.
     const char* characters = value.empty() ? "" : value.data();
-    check(sqlite3_bind_text64(handle_.get(), index, characters, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-          handle_.get());
+    const auto lifetime = texts_ == Texts::borrowed ? SQLITE_STATIC : SQLITE_TRANSIENT;
+    check(sqlite3_bind_text64(handle_.get(), index, characters, value.size(), lifetime, SQLITE_UTF8), handle_.get());
 }
 
 Database::Database(const std::string& path) : Database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
 
 Database::Database(const std::string& path, int flags) : handle_(nullptr, sqlite3_close_v2) {
+    setAsidePages();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     handle_.reset(opened);
@@ -95,6 +113,11 @@ Statement Database::prepare(std::string_view sql) {
         fail(handle_.get());
     }
     return Statement(prepared);
+}
+
+Statement& Database::kept(std::string_view sql) {
+    if (const auto found = kept_.find(sql); found != kept_.end()) return found->second;
+    return kept_.emplace(std::string(sql), prepare(sql)).first->second;
 }
 
 void Database::verify() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,15 +33,13 @@ public:
     /// Starts afresh with these parameters; go through the rows with `next`.
     template <class... Values>
     Statement& with(const Values&... values) {
-        reset();
-        [[maybe_unused]] int index = 0;
-        (bind(++index, values), ...);
+        bindAll(Texts::copied, values...);
         return *this;
     }
-    /// Runs it to its end with these parameters.
+    /// Runs it to its end with these parameters, which outlive that, so that their texts need no copies.
     template <class... Values>
     void run(const Values&... values) {
-        with(values...);
+        bindAll(Texts::borrowed, values...);
         while (next()) {
         }
     }
@@ -56,14 +55,24 @@ public:
 private:
     friend class Database;
 
+    enum class Texts { copied, borrowed };
+
     explicit Statement(sqlite3_stmt* handle);
     void reset();
+    template <class... Values>
+    void bindAll(Texts texts, const Values&... values) {
+        reset();
+        texts_ = texts;
+        [[maybe_unused]] int index = 0;
+        (bind(++index, values), ...);
+    }
     void bind(int index, int value) { bind(index, std::int64_t{value}); }
     void bind(int index, std::int64_t value);
     void bind(int index, double value);
     void bind(int index, std::string_view value);
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
+    Texts texts_ = Texts::copied;
 };
 
 /// An SQLite file, made if it is missing. Every failure is a `StorageError`.
@@ -77,14 +86,17 @@ public:
     /// Runs statements that take no parameters.
     void execute(const char* sql);
     Statement prepare(std::string_view sql);
+    /// The same statement, prepared the first time and kept for the life of the database, for one that runs often:
+    /// preparing costs SQLite many small allocations.
+    Statement& kept(std::string_view sql);
 
     /// Everything that `write` does lasts, or, if it throws, none of it.
     template <class Write>
     void transaction(Write&& write) {
-        execute("BEGIN IMMEDIATE");
+        kept("BEGIN IMMEDIATE").run();
         try {
             write();
-            execute("COMMIT");
+            kept("COMMIT").run();
         } catch (...) {
             rollBack();
             throw;
@@ -99,6 +111,8 @@ private:
     void rollBack() noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    /// After the handle, so that they are finalised before it closes.
+    std::map<std::string, Statement, std::less<>> kept_;
 };
 
 }  // namespace crumple

@@ -16,6 +16,8 @@ constexpr int kMostFramesOfALoad = 600;
 }  // namespace
 
 TimedGame::TimedGame() {
+    // The frames between those timed here, such as a press, are drawn too, as on a screen.
+    player.draw = [this] { painter_.paint(list_, 1); };
     player.launch();
     for (int frame = 0; world().sceneName() != "Home" || world().sceneLoadPending(); ++frame) {
         if (frame == kMostFramesOfALoad) throw PlayError("the game did not start");

@@ -50,7 +50,7 @@ void TestPlayer::launch() {
 void TestPlayer::runFrame() {
     if (hasQuit_) return;
     if (pacer_ && --framesDue_ <= 0) framesDue_ = pacer_->wait();
-    app_->runFrame();
+    app_->runFrame(draw);
     hasQuit_ = platform().takeQuitRequest() && !ignoresQuitting_;
     failOnLoggedError();
 }

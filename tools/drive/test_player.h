@@ -47,6 +47,8 @@ public:
     void ignoreQuitting(bool ignore) { ignoresQuitting_ = ignore; }
 
     void runFrame();
+    /// Builds each frame's draw list, as a window would, in the frames that this runs; none by default.
+    std::function<void()> draw;
     void wait(float seconds);
     /// False if the condition has not come true in that time.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float seconds = kPatience);

@@ -113,8 +113,10 @@ void Atlas::addBlobs() {
 
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
+    // A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller
+    // sizes, and a shelf for each height would fill a page with little on it.
     for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= kPageSize) return shelf;
+        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return shelf;
     }
     if (nextY_ + height > kPageSize) openPage();
     return shelves_.emplace_back(Shelf{pages_ - 1, std::exchange(nextY_, nextY_ + height), height, 0});

@@ -38,6 +38,8 @@ public:
 
     /// Call between frames.
     void makeRoom();
+    /// Drops every region, for a scene whose art is mostly new, so that its own packs close together.
+    void restart();
     bool holds(const Region& region) const { return region.generation == generation_; }
     /// Changes when the pages start afresh.
     int generation() const { return generation_; }
@@ -49,7 +51,6 @@ private:
         int page, y, height, used;
     };
 
-    void restart();
     void openPage();
     /// The row of blobs along the top of a page.
     void addBlobs();

@@ -104,4 +104,25 @@ Bitmap Bitmap::shrunkTo(int newWidth) const {
     return small;
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int colour[3] = {}, alpha = 0, count = 0;
+            for (int fromY = 2 * y; fromY < std::min(2 * y + 2, height); ++fromY) {
+                for (int fromX = 2 * x; fromX < std::min(2 * x + 2, width); ++fromX, ++count) {
+                    const std::uint8_t* from = at(fromX, fromY);
+                    for (int c = 0; c < 3; ++c) colour[c] += from[c] * from[3];
+                    alpha += from[3];
+                }
+            }
+            std::uint8_t* to = half.at(x, y);
+            for (int c = 0; c < 3; ++c)
+                to[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : 0);
+            to[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+        }
+    }
+    return half;
+}
+
 }  // namespace crumple

@@ -22,6 +22,9 @@ struct Bitmap {
     /// Without alpha.
     std::string toPng() const;
     Bitmap shrunkTo(int newWidth) const;
+    /// Half as wide and as high, rounded up, each pixel the mean of the four that it covers, weighted by their alpha so
+    /// that the clear ones lend no colour to an edge.
+    Bitmap halved() const;
 
     std::uint8_t* at(int x, int y) { return &pixels[kChannels * (std::size_t{1} * y * width + x)]; }
     const std::uint8_t* at(int x, int y) const { return &pixels[kChannels * (std::size_t{1} * y * width + x)]; }

@@ -2,11 +2,18 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
 namespace crumple {
+namespace {
+
+/// Of drawing ahead, which keeps a scene's first frames short.
+constexpr auto kAheadEachFrame = std::chrono::milliseconds(4);
+
+}  // namespace
 
 void Drawable::describe(Schema<Drawable>& schema) {
     schema.field("color", &Drawable::color);
@@ -24,15 +31,20 @@ void Overlay::onEnabled() {
 }
 
 void Painter::paint(DrawList& list, float density) {
+    if (!std::exchange(listening_, true)) world().sceneLoaded.connect(*this, [this] { gatherScene(); });
     list.begin(screen().size(), density);
+    // What the scene shows at once is drawn first, so that it shares the atlas's first page.
+    if (std::exchange(afresh_, false)) list.atlas.restart();
     const DrawList::State plain = list.state;
 
     list.background = kBlack;
-    if (const Camera* camera = Camera::main()) {
-        list.background = camera->background;
-        list.state.view = camera->toScreen();
+    const Camera* camera = Camera::main();
+    if (camera) {
         drawables_.clear();
         world().roster<Drawable>().forEach([this](Drawable& drawable) { drawables_.push_back(&drawable); });
+        gatherNewcomers();
+        list.background = camera->background;
+        list.state.view = camera->toScreen();
         std::ranges::sort(drawables_, {}, [](const Drawable* d) { return std::pair(d->order, d->seniority_); });
         for (Drawable* drawable : drawables_) {
             list.place(drawable->object().transform());
@@ -45,6 +57,75 @@ void Painter::paint(DrawList& list, float density) {
         list.state = plain;
         overlay->draw(list);
     }
+    if (camera && (!ahead_.empty() || !overlaysAhead_.empty())) drawAhead(list, *camera);
+}
+
+/// What comes into the world by itself is drawn ahead when it does; of what is hidden, only the effects that burst out
+/// of hiding in the middle of play. Hidden things of other kinds, such as the vehicles that were not chosen, mostly
+/// stay hidden, and would crowd the atlas.
+void Painter::gatherScene() {
+    afresh_ = true;
+    const Camera* camera = Camera::main();
+    aheadView_ = camera ? std::optional(camera->toScreen()) : std::nullopt;
+    for (ParticleSystem* effect : world().root().findAllInChildren<ParticleSystem>(Search::everything)) {
+        if (!effect->object().findInParents<Overlay>()) ahead_.emplace_back(effect);
+    }
+    for (Overlay* overlay : world().root().findAllInChildren<Overlay>(Search::everything)) {
+        overlaysAhead_.emplace_back(overlay);
+    }
+}
+
+/// Such as a figure that has come into the world with its bruises and bones hidden.
+void Painter::gatherNewcomers() {
+    const std::uint64_t seen = newestSeen_;
+    for (Drawable* drawable : drawables_) {
+        if (drawable->seniority_ <= seen) continue;
+        newestSeen_ = std::max(newestSeen_, drawable->seniority_);
+        gatherBelow(drawable->object());
+    }
+}
+
+void Painter::gatherBelow(Object& object) {
+    object.forEachComponent([this](Component& component) {
+        if (auto* drawable = dynamic_cast<Drawable*>(&component)) ahead_.emplace_back(drawable);
+    });
+    for (int i = 0; i < object.childCount(); ++i) {
+        if (Object& child = object.child(i); !child.active()) gatherBelow(child);
+    }
+}
+
+/// At the camera's zoom as the scene made it, which the pictures' smaller sizes serve when it pulls back.
+/// Into the frame's list, which is then cut back to what the frame draws.
+void Painter::drawAhead(DrawList& list, const Camera& camera) {
+    constexpr float kEverywhere = 1e9f;
+    const DrawList::State shown = list.state;
+    const std::size_t vertices = list.vertices.size(), indices = list.indices.size(), batches = list.batches.size();
+    const std::optional<DrawList::Batch> open =
+        list.batches.empty() ? std::nullopt : std::optional(list.batches.back());
+    const DrawList::State everywhere{.view = aheadView_.value_or(camera.toScreen()),
+                                     .clip = {Vec2(-kEverywhere), Vec2(kEverywhere)}};
+    list.state = everywhere;
+    const auto deadline = std::chrono::steady_clock::now() + kAheadEachFrame;
+    for (; aheadDrawn_ < ahead_.size() && std::chrono::steady_clock::now() < deadline; ++aheadDrawn_) {
+        const Ref<Drawable>& drawable = ahead_[aheadDrawn_];
+        if (!drawable) continue;
+        list.place(drawable->object().transform());
+        drawable->drawAhead(list);
+    }
+    if (aheadDrawn_ == ahead_.size()) {
+        ahead_.clear();
+        aheadDrawn_ = 0;
+        while (!overlaysAhead_.empty() && std::chrono::steady_clock::now() < deadline) {
+            list.state = everywhere;
+            const Ref<Overlay> overlay = overlaysAhead_.back();
+            if (!overlay || overlay->drawAhead(list, deadline)) overlaysAhead_.pop_back();
+        }
+    }
+    list.vertices.resize(vertices);
+    list.indices.resize(indices);
+    list.batches.resize(batches);
+    if (open) list.batches.back() = *open;
+    list.state = shown;
 }
 
 void Painter::collectOverlays(std::vector<Overlay*>& overlays) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/base/color.h"
+#include "engine/base/ref.h"
+#include "engine/base/transform.h"
 #include "engine/scene/component.h"
 
 namespace crumple {
 
+class Camera;
 class DrawList;
 
 /// Something that is seen. In the world it is drawn by `order`; under an overlay, in the order of the tree.
@@ -14,6 +20,8 @@ public:
 
     /// The list is placed at this object.
     virtual void draw(DrawList& list) = 0;
+    /// Draws, unseen, what it may show later as well as what it shows now, so that its art is ready before then.
+    virtual void drawAhead(DrawList& list) { draw(list); }
 
     Color color;
     int order = 0;
@@ -33,6 +41,9 @@ private:
 class Overlay : public Component {
 public:
     virtual void draw(DrawList& list) = 0;
+    /// Draws, unseen, all that it may show, the hidden parts too, so that its art and letters are ready before then.
+    /// It may stop at `deadline` and go on at the next call; true once it is done.
+    virtual bool drawAhead(DrawList& /*list*/, std::chrono::steady_clock::time_point /*deadline*/) { return true; }
 
     int order = 0;
 
@@ -44,14 +55,30 @@ private:
     Roster<Overlay>::Seat seat_;
 };
 
-/// Draws a whole frame: the world through the main camera, then the overlays.
-class Painter {
+/// Draws a whole frame: the world through the main camera, then the overlays. Then it draws, unseen, what has come into
+/// the world out of view or hidden, and the hidden letters of a new scene, for a few milliseconds a frame, so that
+/// their art is ready before they show.
+class Painter : public Referable {
 public:
     void paint(DrawList& list, float density);
     /// The running overlays, bottom first.
     static void collectOverlays(std::vector<Overlay*>& overlays);
 
 private:
+    void gatherScene();
+    void gatherNewcomers();
+    /// The object's drawables and those of its inactive children, which are drawn when it is not.
+    void gatherBelow(Object& object);
+    void drawAhead(DrawList& list, const Camera& camera);
+
+    bool listening_ = false;
+    bool afresh_ = false;
+    std::uint64_t newestSeen_ = 0;
+    std::vector<Ref<Drawable>> ahead_;
+    std::size_t aheadDrawn_ = 0;
+    std::vector<Ref<Overlay>> overlaysAhead_;
+    /// The camera's view as the scene made it, before anything zoomed.
+    std::optional<Transform> aheadView_;
     std::vector<Drawable*> drawables_;
     std::vector<Overlay*> overlays_;
 };

@@ -45,6 +45,7 @@ void ParticleSystem::describe(Schema<ParticleSystem>& schema) {
 }
 
 void ParticleSystem::play() {
+    particles.reserve(mostAlive());
     emitting = rate > 0;
     elapsed = owed = 0;
     emit(burst);
@@ -55,12 +56,22 @@ void ParticleSystem::draw(DrawList& list) {
         const float t = particle.age / particle.life;
         Color shade = color * particle.tint;
         if (t > fadeFrom) shade.a *= (1 - t) / (1 - fadeFrom);
-        list.place(Transform(particle.position, particle.rotation, Vec2(particle.size * blend(1.0f, endSize, t))));
-        if (image) {
-            list.picture(image, Bounds::around({}, image.size() / image.size().x), shade);
-        } else {
-            list.roundedRect(Bounds::around({}, chip.value_or(Vec2(1))), chip ? 0 : 0.5f, shade);
-        }
+        drawOne(list, Transform(particle.position, particle.rotation, Vec2(particle.size * blend(1.0f, endSize, t))),
+                shade);
+    }
+}
+
+void ParticleSystem::drawAhead(DrawList& list) {
+    drawOne(list, Transform(object().position(), 0, Vec2(std::max(size.least, size.most) * std::max(1.0f, endSize))),
+            kWhite);
+}
+
+void ParticleSystem::drawOne(DrawList& list, const Transform& place, Color shade) const {
+    list.place(place);
+    if (image) {
+        list.picture(image, Bounds::around({}, image.size() / image.size().x), shade);
+    } else {
+        list.roundedRect(Bounds::around({}, chip.value_or(Vec2(1))), chip ? 0 : 0.5f, shade);
     }
 }
 
@@ -92,6 +103,12 @@ void ParticleSystem::update() {
     owed -= std::floor(owed);
     elapsed += seconds;
     emitting = loop || elapsed < duration;
+}
+
+std::size_t ParticleSystem::mostAlive() const {
+    const float longestLife = std::max(life.least, life.most);
+    const float emittingSeconds = loop ? longestLife : std::min(duration, longestLife);
+    return static_cast<std::size_t>(burst + std::ceil(rate * emittingSeconds) + 1);
 }
 
 void ParticleSystem::emit(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/transform.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/game_time.h"
@@ -31,6 +32,8 @@ public:
     bool isPlaying() const { return emitting || !particles.empty(); }
 
     void draw(DrawList& list) override;
+    /// One at the largest that any grows to.
+    void drawAhead(DrawList& list) override;
 
     float duration = 1;  ///< How long it emits at `rate`, unless it loops.
 
@@ -45,6 +48,9 @@ private:
     void onDisabled() override;
     void update() override;
     void emit(int count);
+    /// The most that can be in the air at once.
+    std::size_t mostAlive() const;
+    void drawOne(DrawList& list, const Transform& place, Color shade) const;
 
     bool playOnEnable = true;
     bool loop = false;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <array>
 
 #include "engine/base/parse.h"
 #include "engine/content/check.h"
@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kSmallestRaster = 16;
 constexpr float kLargestRaster = 1024;
+/// A size that is held and this much smaller at most serves, since drawn so little larger it looks the same.
+constexpr float kEnlargementUnseen = 1.1f;
 
 std::string fileOf(const std::string& name) {
     return "art/" + name + ".svg";
@@ -61,11 +63,26 @@ const ContentCheck kCheck([](Findings& findings) {
 }  // namespace
 
 struct Picture::Source {
+    /// Enough for every power of two from the smallest raster to the largest.
+    static constexpr int kPowers = 8;
+
     std::string file;
     std::string svg;
     Bitmap bitmap;  ///< When there is no SVG.
     Vec2 size;
-    std::map<int, Atlas::Region> regions;  ///< By the power of two that it was magnified by.
+    /// By the power of two that it was magnified by, from the least.
+    std::array<Atlas::Region, kPowers> regions;
+
+    int leastPower() const {
+        return svg.empty() ? 0 : static_cast<int>(std::ceil(std::log2(kSmallestRaster / longest())));
+    }
+    int powerFor(float magnification) const {
+        if (svg.empty()) return 0;
+        const int most = static_cast<int>(std::floor(std::log2(kLargestRaster / longest())));
+        const float wanted = std::ceil(std::log2(std::max(magnification, kSmallestRaster / longest())));
+        return std::clamp(static_cast<int>(wanted), leastPower(), most);
+    }
+    float longest() const { return std::max(size.x, size.y); }
 
     Bitmap draw(float magnification) const {
         if (svg.empty()) return bitmap;
@@ -73,6 +90,17 @@ struct Picture::Source {
         auto drawn = Bitmap::fromSvg(svg, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)));
         if (!drawn) throw ContentError(file, 1, "the picture cannot be drawn");
         return std::move(*drawn);
+    }
+
+    /// Draws it at that power of two, and halves that for every smaller one that the atlas lacks, so that a zoom out or
+    /// a shrinking particle finds its size ready. Halving costs a small share of drawing anew.
+    void addFrom(Atlas& atlas, int power) {
+        Bitmap drawn = draw(std::exp2(static_cast<float>(power)));
+        for (int at = power - leastPower();; --at) {
+            regions[at] = atlas.add(drawn);
+            if (at == 0 || atlas.holds(regions[at - 1])) break;
+            drawn = drawn.halved();
+        }
     }
 };
 
@@ -98,11 +126,14 @@ Vec2 Picture::size() const {
 }
 
 const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const {
-    const float longest = std::max(source_->size.x, source_->size.y);
-    const float wanted = std::ceil(std::log2(std::max(magnification, kSmallestRaster / longest)));
-    const float power = source_->svg.empty() ? 0 : std::min(wanted, std::floor(std::log2(kLargestRaster / longest)));
-    Atlas::Region& region = source_->regions[static_cast<int>(power)];
-    if (!atlas.holds(region)) region = atlas.add(source_->draw(std::exp2(power)));
+    Source& source = *source_;
+    const int power = source.powerFor(magnification);
+    if (const Atlas::Region& smaller =
+            source.regions[source.powerFor(magnification / kEnlargementUnseen) - source.leastPower()];
+        atlas.holds(smaller))
+        return smaller;
+    const Atlas::Region& region = source.regions[power - source.leastPower()];
+    if (!atlas.holds(region)) source.addFrom(atlas, power);
     return region;
 }
 

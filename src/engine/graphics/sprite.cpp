@@ -16,9 +16,17 @@ void Sprite::describe(Schema<Sprite>& schema) {
 }
 
 void Sprite::draw(DrawList& list) {
+    drawIn(list, color);
+}
+
+void Sprite::drawAhead(DrawList& list) {
+    drawIn(list, kWhite);
+}
+
+void Sprite::drawIn(DrawList& list, Color shade) const {
     Bounds box = localBounds();
     if (flipX) std::swap(box.min.x, box.max.x);
-    list.picture(image, box, color);
+    list.picture(image, box, shade);
 }
 
 Bounds Sprite::localBounds() const {

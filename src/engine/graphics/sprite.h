@@ -13,6 +13,8 @@ public:
     static void describe(Schema<Sprite>& schema);
 
     void draw(DrawList& list) override;
+    /// Even while it is clear, as a bruise is until the first hit.
+    void drawAhead(DrawList& list) override;
     Bounds localBounds() const;
     /// The box around it in the world.
     Bounds bounds() const;
@@ -21,6 +23,9 @@ public:
     std::optional<Vec2> size;  ///< By default, the picture's own.
     Vec2 offset;
     bool flipX = false;
+
+private:
+    void drawIn(DrawList& list, Color shade) const;
 };
 
 }  // namespace crumple

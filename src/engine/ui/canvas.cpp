@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 
 namespace crumple {
 namespace {
@@ -118,6 +119,25 @@ bool Canvas::reaches(const Object& child) {
 void Canvas::draw(DrawList& list) {
     list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
     drawTree(object(), list);
+}
+
+bool Canvas::drawAhead(DrawList& list, std::chrono::steady_clock::time_point deadline) {
+    if (textsAhead_.empty()) {
+        for (Text* text : object().findAllInChildren<Text>(Search::everything)) {
+            if (text->object().findInParents<Canvas>() == this) textsAhead_.emplace_back(text);
+        }
+    }
+    list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
+    for (; textsDrawn_ < textsAhead_.size() && std::chrono::steady_clock::now() < deadline; ++textsDrawn_) {
+        if (Text* text = textsAhead_[textsDrawn_].get()) {
+            list.place(text->object().transform());
+            text->drawAhead(list);
+        }
+    }
+    if (textsDrawn_ < textsAhead_.size()) return false;
+    textsAhead_.clear();
+    textsDrawn_ = 0;
+    return true;
 }
 
 }  // namespace crumple

@@ -198,8 +198,8 @@ void PreferenceFile::checkpoint() {
 
 void PreferenceFile::write(Database& database, bool everything) const {
     database.transaction([&] {
-        database.execute(kCreateTable);
-        Statement put = database.prepare("REPLACE INTO preferences VALUES (?, ?)");
+        database.kept(kCreateTable).run();
+        Statement& put = database.kept("REPLACE INTO preferences VALUES (?, ?)");
         for (const auto& [key, entry] : preferences_.entries_) {
             if (everything || !entry.saved) std::visit([&](const auto& value) { put.run(key, value); }, entry.value);
         }

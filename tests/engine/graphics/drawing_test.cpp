@@ -38,6 +38,66 @@ TEST_F(Drawing, ParticlesDrawOnTheirOwnChanceAndLeaveTheRulesToTheirs) {
     EXPECT_EQ(chance().integer(0, 1'000'000), expected.integer(0, 1'000'000));
 }
 
+TEST_F(Drawing, OneDrawingOfAPictureServesEverySmallerZoomAndOnlyACloserOneDrawsAgain) {
+    const Picture coin("items/coin");
+    Atlas atlas;
+    atlas.takeUploads();
+    const auto added = [&] { return atlas.takeUploads().size(); };
+    const auto width = [&](float zoom) { return coin.regionIn(atlas, zoom).uv.size().x * Atlas::kPageSize; };
+    EXPECT_NEAR(width(1), coin.size().x, 1);
+    EXPECT_GT(added(), 2u);
+    // Never under 16 pixels; a hair larger than one held is drawn from it.
+    const float least = std::exp2(std::ceil(std::log2(16 / std::max(coin.size().x, coin.size().y))));
+    for (const auto [zoom, drawn] :
+         {std::pair{1.0f, 1.0f}, {0.5f, 0.5f}, {0.3f, 0.5f}, {0.01f, least}, {1.05f, 1.0f}}) {
+        SCOPED_TRACE(zoom);
+        EXPECT_NEAR(width(zoom), coin.size().x * drawn, 1);
+        EXPECT_EQ(added(), 0u);
+    }
+    EXPECT_NEAR(width(2), 2 * coin.size().x, 1);
+    EXPECT_EQ(added(), 1u);
+}
+
+TEST_F(Drawing, HiddenAndDistantArtIsReadyBeforeItIsSeen) {
+    Object& view = spawn(R"(
+Camera: {size: 5}
+children:
+  - Sprite: {image: items/coin}
+    children:
+      - {active: false, Sprite: {image: body/bone}}
+  - {position: [500, 0], Sprite: {image: traps/tnt_crate}})");
+    DrawList list;
+    engine.draw(list);
+    list.atlas.takeUploads();
+    view.child(0).child(0).setActive(true);
+    engine.draw(list);
+    view.setPosition({500, 0});
+    engine.draw(list);
+    EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, TheLettersOfANewScenesHiddenPanelsAreReadyBeforeItShowsThem) {
+    define("scenes/Panels", R"(
+children:
+  - Camera: {size: 5}
+  - Canvas: {}
+    children:
+      - name: panel
+        active: false
+        Rect: {size: [400, 100]}
+        children: [{Rect: {size: [400, 100]}, Text: {text: "Qwerty 42", size: 30}}])");
+    DrawList list;
+    engine.draw(list);
+    world().loadScene("Panels");
+    runFrames();
+    for (int frame = 0; frame < 3; ++frame) engine.draw(list);
+    list.atlas.takeUploads();
+    world().root().findIf(Search::everything, [](const Object& o) { return o.name() == "panel"; })->setActive(true);
+    runFrames();
+    engine.draw(list);
+    EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
     files.provide("art/bad.svg", "<svg width=\"9\" height=\"9\">\n<circle r=\"4\" fill=\"teal\"/></svg>");
     EXPECT_THAT(checkContent(), testing::Contains(testing::StartsWith("art/bad.svg:2: the paint 'teal'")));
@@ -104,6 +164,17 @@ TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
 
 namespace crumple {
 namespace {
+
+TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
+    Bitmap bitmap(3, 2);
+    std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, bitmap.at(0, 0));
+    std::ranges::copy(std::array<std::uint8_t, 4>{0, 255, 0, 255}, bitmap.at(2, 0));
+    const Bitmap half = bitmap.halved();
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_THAT(std::span(half.at(0, 0), 4), testing::ElementsAre(255, 0, 0, 64));
+    EXPECT_THAT(std::span(half.at(1, 0), 4), testing::ElementsAre(0, 255, 0, 128));
+}
 
 TEST(DrawList, AnOpaqueBoxOverTheWholeScreenTakesThePlaceOfAllBelowIt) {
     const Vec2 screen{200, 100};
