@@ -91,12 +91,24 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
         areas_ = changedAreas(size);
     }
     plan.changed = areas_;
+    if (comparable) {
+        const std::size_t shorter = std::min(triangles_.size(), lastTriangles_.size());
+        std::size_t lead = 0;
+        double filled = 0;
+        while (lead < shorter && triangles_[lead] == lastTriangles_[lead]) filled += fills_[lead++];
+        plan.stillLead = static_cast<int>(3 * lead);
+        plan.stillLeadScreens = static_cast<float>(filled / (size.x * size.y));
+    }
     lastCells_.swap(cells_);
+    lastTriangles_.swap(triangles_);
     return plan;
 }
 
 void FrameDamage::digest(const DrawList& list) {
-    cells_.assign(static_cast<std::size_t>(columns_) * rows_, digestOf(list.background));
+    const std::uint64_t background = digestOf(list.background);
+    cells_.assign(static_cast<std::size_t>(columns_) * rows_, background);
+    triangles_.clear();
+    fills_.clear();
     vertexDigests_.clear();
     for (const DrawList::Vertex& vertex : list.vertices) vertexDigests_.push_back(digestOf(vertex));
 
@@ -110,9 +122,12 @@ void FrameDamage::digest(const DrawList& list) {
         for (int i = batch.firstIndex; i + 2 < end; i += 3) {
             const int a = list.indices[i], bb = list.indices[i + 1], c = list.indices[i + 2];
             const Bounds covered = meet(boundsOf(list.vertices[a], list.vertices[bb], list.vertices[c]), clip);
-            if (empty(covered)) continue;
+            // The background is the first thing that each frame draws.
             const std::uint64_t triangle =
-                mix(mix(mix(state, vertexDigests_[a]), vertexDigests_[bb]), vertexDigests_[c]);
+                mix(mix(mix(mix(state, vertexDigests_[a]), vertexDigests_[bb]), vertexDigests_[c]), background);
+            triangles_.push_back(triangle);
+            fills_.push_back(empty(covered) ? 0.0f : covered.size().x * covered.size().y / 2);
+            if (empty(covered)) continue;
             const int left = static_cast<int>(covered.min.x) / kCell,
                       right = std::min(columns_ - 1, static_cast<int>(covered.max.x) / kCell);
             const int top = static_cast<int>(covered.min.y) / kCell,

@@ -24,6 +24,10 @@ public:
         /// The parts of the target to draw again over the last frame, in its pixels, on the cells' lines; empty when
         /// nothing changed. When `whole` is false and the last frame is not kept, it is the whole target.
         std::vector<Bounds> changed;
+        /// How many of the frame's first indices draw what the last frame's did, background and all.
+        int stillLead = 0;
+        /// How many screens those indices fill, about.
+        float stillLeadScreens = 0;
     };
 
     /// `generation` is the atlas's, whose restart spoils what was kept. `kept` says whether the window still holds
@@ -49,6 +53,10 @@ private:
     std::vector<int> areaOfCell_;
     std::vector<std::uint64_t> cells_, lastCells_;
     std::vector<std::uint64_t> vertexDigests_;
+    /// Of each triangle, in order, for the frame and the one before.
+    std::vector<std::uint64_t> triangles_, lastTriangles_;
+    /// Of each triangle, half of its bounds on the target: about what it fills.
+    std::vector<float> fills_;
     int generation_ = -1;
 };
 

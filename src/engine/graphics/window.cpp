@@ -14,6 +14,9 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// A base below the rest of a frame is kept only where drawing it fills more than copying it does.
+constexpr float kLeastBaseScreens = 0.75f;
+
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
     return {static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -61,6 +64,11 @@ struct Window::Native {
     /// The last frame, when it was drawn here rather than straight to the screen.
     SDL_Texture* frame = nullptr;
     bool frameKept = false;
+    /// The first indices of the frames, drawn once over the background, while they stay the same: the world under a
+    /// panel whose confetti falls, say.
+    SDL_Texture* base = nullptr;
+    int baseIndices = 0;
+    int lastLead = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -117,6 +125,7 @@ void Window::render(DrawList& list) {
     const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
     // Where the driver cannot draw into a texture, every frame is drawn whole.
     native_->frameKept = !plan.whole && keepFrame(list, area, plan);
+    const int fromBase = keepBase(list, area, plan);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -128,28 +137,61 @@ void Window::render(DrawList& list) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderCopy(renderer, native_->frame, nullptr, nullptr);
     } else {
-        drawBatches(list, list.vertices, list.indices, list.batches);
+        if (fromBase > 0) SDL_RenderCopy(renderer, native_->base, nullptr, nullptr);
+        drawBatches(list, list.vertices, list.indices, list.batches, fromBase);
     }
 }
 
-bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
-    SDL_Renderer* renderer = native_->renderer;
-    SDL_Texture*& texture = native_->frame;
+namespace {
+
+/// Makes the texture the target, as large as the area. False if the driver cannot, or if what it held is gone.
+bool targetKept(SDL_Renderer* renderer, SDL_Texture*& texture, const SDL_Rect& area) {
     int width = 0, height = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (width != area.w || height != area.h) {
+    const bool same = texture && width == area.w && height == area.h;
+    if (!same) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         // Copied pixel for pixel and whole, so nothing is gained by filtering or blending.
         if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        // What the texture held is gone.
-        if (native_->frameKept) return false;
     }
     if (!texture || SDL_SetRenderTarget(renderer, texture) != 0) {
         if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
         return false;
     }
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return same;
+}
+
+}  // namespace
+
+int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+    Native& native = *native_;
+    const int lead = plan.stillLead;
+    // What was drawn into the base has stayed the same in every frame since, as long as the lead never fell short.
+    if (lead < native.baseIndices) native.baseIndices = 0;
+    const bool settled = lead == native.lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
+    native.lastLead = lead;
+    if (!plan.whole || native.frameKept) return 0;
+    if (settled && lead > native.baseIndices) {
+        // Drawn afresh, whatever the texture held.
+        targetKept(native.renderer, native.base, area);
+        if (!native.base) return native.baseIndices = 0;
+        clear(native.renderer, list.background);
+        drawBatches(list, list.vertices, list.indices, list.batches, 0, lead);
+        native.baseIndices = lead;
+    }
+    return native.baseIndices;
+}
+
+bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+    SDL_Renderer* renderer = native_->renderer;
+    const bool same = targetKept(renderer, native_->frame, area);
+    if (!native_->frame) return false;
+    // What the texture held is gone.
+    if (!same && native_->frameKept) return false;
     if (plan.changed.empty()) return true;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -167,20 +209,22 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
 }
 
 void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
-                         std::span<const DrawList::Batch> batches) {
+                         std::span<const DrawList::Batch> batches, int from, int to) {
     SDL_Renderer* renderer = native_->renderer;
+    if (to < 0) to = static_cast<int>(indices.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
-        const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
-        if (batch.firstIndex >= end) continue;
+        const int first = std::max(batch.firstIndex, from);
+        const int end =
+            std::min(to, i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size()));
+        if (first >= end) continue;
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
         const DrawList::Vertex& vertex = vertices.front();
         constexpr int kStride = sizeof vertex;
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, static_cast<int>(vertices.size()), &indices[batch.firstIndex],
-                              end - batch.firstIndex, sizeof(int));
+                              kStride, static_cast<int>(vertices.size()), &indices[first], end - first, sizeof(int));
     }
 }
 

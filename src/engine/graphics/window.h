@@ -43,9 +43,11 @@ private:
     void upload(Atlas& atlas);
     /// Draws what changed into the kept frame. False if the driver cannot draw into a texture.
     bool keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
-    /// Triangles whose batches' clips are those of `list`.
+    /// For a frame drawn whole: how many of its first indices come from the kept base, drawn anew if need be.
+    int keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
+    /// Triangles whose batches' clips are those of `list`, from the index `from` on.
     void drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
-                     std::span<const DrawList::Batch> batches);
+                     std::span<const DrawList::Batch> batches, int from = 0, int to = -1);
 
     Vec2 screenSize_;
     std::unique_ptr<Native> native_;

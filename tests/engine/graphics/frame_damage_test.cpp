@@ -104,5 +104,42 @@ TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
     }
 }
 
+/// A still base that fills the screen more than once, under dots that move all over it.
+/// Returns how many indices the base takes.
+int drawBusyFrame(DrawList& list, float phase) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int i = 0; i < 3; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
+    const int base = static_cast<int>(list.indices.size());
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+    }
+    return base;
+}
+
+TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
+    Window keeping = offscreenWindow("keeping", kScreen);
+    Window fresh = offscreenWindow("fresh", kScreen);
+    DrawList list, other, again;
+    drawFrame(other, 0, kBlack);
+    FrameDamage damage;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const int boxes = drawBusyFrame(list, 3.0f * frame);
+        const FrameDamage::Plan plan = damage.plan(list, 1, false);
+        EXPECT_TRUE(plan.whole);  // the dots change most cells, each frame
+        if (frame > 0) {
+            EXPECT_EQ(plan.stillLead, boxes);
+            EXPECT_GT(plan.stillLeadScreens, 2);
+        }
+        keeping.render(list);
+        fresh.render(other);
+        drawBusyFrame(again, 3.0f * frame);
+        fresh.render(again);
+        EXPECT_LE(largestDifference(keeping.read(), fresh.read()), 2);
+    }
+}
+
 }  // namespace
 }  // namespace crumple
