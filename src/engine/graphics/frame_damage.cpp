@@ -149,9 +149,10 @@ std::vector<Bounds> FrameDamage::changedAreas(Vec2 size) {
     std::vector<Open> open, next;
     areaOfCell_.assign(cells_.size(), -1);
     const auto close = [&](const Open& run, int bottom) {
-        for (int row = run.top; row < bottom; ++row)
-            std::fill(&areaOfCell_[row * columns_ + run.left], &areaOfCell_[row * columns_ + run.right],
-                      std::ssize(areas));
+        for (int row = run.top; row < bottom; ++row) {
+            const auto line = areaOfCell_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+            std::fill(line + run.left, line + run.right, static_cast<int>(areas.size()));
+        }
         areas.push_back(
             {Vec2(run.left, run.top) * float(kCell), glm::min(Vec2(run.right, bottom) * float(kCell), size)});
     };
