@@ -79,28 +79,37 @@ TEST(FrameDamage, DrawsAgainOnlyTheCellsWhereSomethingChanged) {
     }
 }
 
-/// The largest difference in any channel of any pixel.
-int largestDifference(const Bitmap& a, const Bitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
+/// A window that keeps what it can, beside one that draws every frame afresh, as another frame comes in between.
+struct KeepingAndFresh {
+    KeepingAndFresh() { drawFrame(other, 0, kBlack); }
 
-TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
+    /// The largest difference in any channel of any pixel, once both windows have drawn the frame.
+    template <class Draw>
+    int difference(Draw draw) {
+        draw(list);
+        keeping.render(list);
+        fresh.render(other);
+        draw(again);
+        fresh.render(again);
+        const Bitmap a = keeping.read(), b = fresh.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        return largest;
+    }
+
     Window keeping = offscreenWindow("keeping", kScreen);
     Window fresh = offscreenWindow("fresh", kScreen);
+    /// Kept from frame to frame, with their atlases, as the game keeps its list.
     DrawList list, other, again;
-    drawFrame(other, 0, kBlack);
+};
+
+TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
+    KeepingAndFresh windows;
     for (const float dotX : {20, 20, 20, 26, 31, 45, 80, 130, 131, 131, 200, 250}) {
         SCOPED_TRACE(dotX);
-        drawFrame(list, dotX);
-        keeping.render(list);
-        // Something else in between leaves this window nothing to keep.
-        fresh.render(other);
-        drawFrame(again, dotX);
-        fresh.render(again);
         // Triangles cut at a cell's edge round their colours there, by less than one step in each panel.
-        EXPECT_LE(largestDifference(keeping.read(), fresh.read()), 3);
+        EXPECT_LE(windows.difference([&](DrawList& list) { drawFrame(list, dotX); }), 3);
     }
 }
 
@@ -119,11 +128,9 @@ int drawBusyFrame(DrawList& list, float phase) {
 }
 
 TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
-    Window keeping = offscreenWindow("keeping", kScreen);
-    Window fresh = offscreenWindow("fresh", kScreen);
-    DrawList list, other, again;
-    drawFrame(other, 0, kBlack);
+    KeepingAndFresh windows;
     FrameDamage damage;
+    DrawList list;
     for (int frame = 0; frame < 6; ++frame) {
         SCOPED_TRACE(frame);
         const int boxes = drawBusyFrame(list, 3.0f * frame);
@@ -133,11 +140,7 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
             EXPECT_EQ(plan.stillLead, boxes);
             EXPECT_GT(plan.stillLeadScreens, 2);
         }
-        keeping.render(list);
-        fresh.render(other);
-        drawBusyFrame(again, 3.0f * frame);
-        fresh.render(again);
-        EXPECT_LE(largestDifference(keeping.read(), fresh.read()), 2);
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawBusyFrame(drawn, 3.0f * frame); }), 2);
     }
 }
 
