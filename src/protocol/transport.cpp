@@ -25,8 +25,6 @@ constexpr std::size_t kMostWaitingData = 64 * 1024;
 constexpr int kServerSocketBuffer = 4 * 1024 * 1024;
 /// ENet's service reads at most this many datagrams before it stops.
 constexpr int kDatagramsAService = 256;
-/// How many datagrams a server reads before it deals with them, so that fetching what each needs overlaps.
-constexpr int kBatch = 8;
 /// How often a server that has nothing for ENet still lets it see to resends, pings and timeouts.
 constexpr auto kHousekeeping = std::chrono::milliseconds(20);
 
@@ -85,20 +83,12 @@ void tune(ENetPeer& peer) {
 /// transport, a datagram that holds nothing but one snapshot from a connected peer is dealt with as ENet would deal
 /// with it, and handed over at once; what is passed on of it goes straight out, in the form ENet gives it.
 ///
-/// Each round is read first without ENet, which is serviced only every `kHousekeeping` for its resends, pings and
-/// timeouts, or when it has something to do. The datagrams are read `kBatch` at a time, and what handing each over
-/// reads of its sender's and its partner's records is fetched for all of them before the first is handed over, so
-/// that those cache misses overlap. The first datagram that ENet has to see is held, with those read behind it, and
-/// ENet is serviced: what it reads waits behind the held ones, up to as many markers as are held, which the transport
-/// sent itself, after which it reads on by itself, so that ENet's reading ends where the round's datagrams do, before
-/// its second walk. Whatever ENet sees, it sees in the order it came.
+/// A round that brings nothing else, with nothing queued, is read without ENet, which is serviced only every
+/// `kHousekeeping` for its resends, pings and timeouts. The first datagram that ENet has to see is held, and ENet is
+/// serviced: what it reads waits behind the held one, up to a marker that the transport sent itself, after which it
+/// reads on by itself, so that ENet's reading ends where the round's datagrams do, before its second walk. Whatever
+/// ENet sees, it sees in the order it came.
 struct Transport::State {
-    struct Datagram {
-        std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes;
-        std::size_t size = 0;
-        ENetAddress address{};
-    };
-
     State(const ENetAddress* address, int maxPeers) : backlogs(maxPeers) {
         [[maybe_unused]] static const int initialised = enet_initialize_with_callbacks(ENET_VERSION, &enetMemory());
         host = enet_host_create(address, maxPeers, kChannels, 0, 0);
@@ -130,8 +120,6 @@ struct Transport::State {
             return;
         }
         markerAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
-        batch.resize(kBatch);
-        helds.resize(kBatch + 1);
     }
 
     bool fromMarker() const {
@@ -141,93 +129,46 @@ struct Transport::State {
 
     /// Whether this round needs ENet's service, and its walk through every slot.
     bool enetDue() const {
-        return marker < 0 || heldCount > 0 || enetHasWork || !enet_list_empty(&host->dispatchQueue) ||
+        return marker < 0 || held || enetHasWork || !enet_list_empty(&host->dispatchQueue) ||
                Clock::now() >= nextService;
     }
 
     /// Reads and hands over lone snapshots without ENet, until there are none left, the budget is spent or a datagram
     /// that ENet has to read is held for it.
     void readAlone() {
-        if (marker < 0 || heldCount > 0) return;
         host->serviceTime = enet_time_get();
-        while (budget > 0) {
-            int count = 0;
-            while (count < std::min(budget, kBatch) && readInto(batch[count])) ++count;
-            fetchSenders(std::span(batch).first(count));
-            for (int read = 0; read < count; ++read) {
-                --budget;
-                receive(batch[read]);
-                if (fromMarker() || handAlone(receivedBytes(*host)) || holdsFragments(receivedBytes(*host))) continue;
-                hold();
-                for (const Datagram& behind : std::span(batch).subspan(read + 1, count - read - 1)) {
-                    --budget;
-                    receive(behind);
-                    if (!fromMarker() && !holdsFragments(receivedBytes(*host))) hold();
-                }
-                return;
-            }
-            if (count < kBatch) return;
+        while (budget > 0 && readNext()) {
+            --budget;
+            if (fromMarker() || handAlone(receivedBytes(*host)) || holdsFragments(receivedBytes(*host))) continue;
+            hold();
+            return;
         }
     }
 
-    /// Starts fetching what handing over each of the datagrams reads of its sender, and has `ahead` do as much for the
-    /// rest.
-    void fetchSenders(std::span<const Datagram> read) {
-        std::array<Peer, kBatch> senders{};
-        std::size_t count = 0;
-        for (const Datagram& datagram : read) {
-            if (datagram.size <= kLoneHead) continue;
-            const unsigned slot = wordAt(datagram.bytes.data()) & ~ENET_PROTOCOL_HEADER_SESSION_MASK;
-            if (slot >= host->peerCount) continue;
-            const ENetPeer& peer = host->peers[slot];
-            fetchPeer(peer);
-            const unsigned group =
-                wordAt(datagram.bytes.data() + kHeaderSize + offsetof(ENetProtocolSendUnsequenced, unsequencedGroup));
-            __builtin_prefetch(&peer.unsequencedWindow[group % ENET_PEER_UNSEQUENCED_WINDOW_SIZE / 32]);
-            senders[count++] = static_cast<Peer>(slot);
-        }
-        if (ahead && *ahead && count > 0) (*ahead)(std::span(senders).first(count));
-    }
-
-    /// The cache lines of the fields that handing a snapshot over and sending it on read of a peer.
-    static void fetchPeer(const ENetPeer& peer) {
-        const auto* const at = reinterpret_cast<const char*>(&peer);
-        for (std::size_t offset = 0; offset < offsetof(ENetPeer, lastReceiveTime) + sizeof peer.lastReceiveTime;
-             offset += kCacheLine) {
-            __builtin_prefetch(at + offset);
-        }
-        __builtin_prefetch(at + offsetof(ENetPeer, lastReceiveTime));
-        __builtin_prefetch(&peer.flags);
-        __builtin_prefetch(&peer.outgoingUnsequencedGroup);
-    }
-
-    void receive(const Datagram& datagram) {
-        host->receivedData = const_cast<std::uint8_t*>(datagram.bytes.data());
-        host->receivedDataLength = datagram.size;
-        host->receivedAddress = datagram.address;
-    }
-
-    /// Keeps the datagram that was read last for ENet, which reads a datagram of its own before it sees it: a marker.
+    /// Keeps the datagram that was read last for ENet, which reads a datagram of its own before it sees it: the marker.
     void hold() {
-        Datagram& kept = helds[(firstHeld + heldCount++) % helds.size()];
+        Held& kept = helds[next];
         kept.size = host->receivedDataLength;
         std::memcpy(kept.bytes.data(), host->receivedData, kept.size);
         kept.address = host->receivedAddress;
+        held = true;
     }
 
-    /// Puts the first datagram held in place of the one that ENet has read, which is held in turn unless it is a
-    /// marker. The one given stays as it is until the next.
+    /// Puts the datagram held in place of the one that ENet has read, which is held in turn unless it is the marker.
     void swapHeld() {
-        const Datagram& given = helds[firstHeld];
-        firstHeld = (firstHeld + 1) % static_cast<int>(helds.size());
-        --heldCount;
-        if (!fromMarker() && !holdsFragments(receivedBytes(*host))) hold();
-        receive(given);
+        const Held& given = helds[next];
+        next = 1 - next;
+        const bool keep = !fromMarker() && !holdsFragments(receivedBytes(*host));
+        if (keep) hold();
+        held = keep;
+        host->receivedData = const_cast<std::uint8_t*>(given.bytes.data());
+        host->receivedDataLength = given.size;
+        host->receivedAddress = given.address;
     }
 
     /// True if ENet returned an event of a peer's.
     bool service(ENetEvent& event) {
-        for (int held = 0; held < heldCount; ++held) ::send(marker, &kMarker, sizeof kMarker, 0);
+        if (held) ::send(marker, &kMarker, sizeof kMarker, 0);
         nextService = Clock::now() + kHousekeeping;
         datagrams = 0;
         readOn = false;
@@ -249,7 +190,7 @@ struct Transport::State {
         if (!state) return holdsFragments(receivedBytes(*host)) ? 1 : 0;
         ++state->datagrams;
         if (!state->each || !event) return state->toEnet(receivedBytes(*host));
-        if (state->heldCount > 0) {
+        if (state->held) {
             // What came in while a datagram was held waits behind it, up to the marker.
             state->swapHeld();
             state->enetHasWork = true;
@@ -277,27 +218,17 @@ struct Transport::State {
 
     /// Reads the next datagram where ENet reads its own. False if there is none.
     bool readNext() {
-        std::size_t length = 0;
-        if (!readInto(host->packetData[0], length, host->receivedAddress)) return false;
-        host->receivedData = host->packetData[0];
-        host->receivedDataLength = length;
-        return true;
-    }
-
-    bool readInto(Datagram& datagram) { return readInto(datagram.bytes, datagram.size, datagram.address); }
-
-    /// Reads the next datagram into `bytes`, passing over any too large for it. False if there is none.
-    bool readInto(std::span<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes, std::size_t& size, ENetAddress& address) {
         for (;;) {
             sockaddr_in from{};
-            socklen_t fromSize = sizeof from;
+            socklen_t size = sizeof from;
             // With `MSG_TRUNC`, the size of a datagram too large for the buffer is its own, and it is passed over.
-            const ssize_t length = recvfrom(host->socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_TRUNC,
-                                            reinterpret_cast<sockaddr*>(&from), &fromSize);
+            const ssize_t length = recvfrom(host->socket, host->packetData[0], sizeof host->packetData[0],
+                                            MSG_DONTWAIT | MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &size);
             if (length <= 0) return false;
-            if (static_cast<std::size_t>(length) > bytes.size()) continue;
-            address = {from.sin_addr.s_addr, ntohs(from.sin_port)};
-            size = static_cast<std::size_t>(length);
+            if (static_cast<std::size_t>(length) > sizeof host->packetData[0]) continue;
+            host->receivedAddress = {from.sin_addr.s_addr, ntohs(from.sin_port)};
+            host->receivedData = host->packetData[0];
+            host->receivedDataLength = static_cast<std::size_t>(length);
             host->totalReceivedData += static_cast<enet_uint32>(length);
             ++host->totalReceivedPackets;
             return true;
@@ -405,9 +336,12 @@ struct Transport::State {
         int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
     static constexpr std::uint8_t kSnapshotChannel = static_cast<std::uint8_t>(Channel::snapshots);
 
-    static constexpr std::size_t kCacheLine = 64;
-
     using Clock = std::chrono::steady_clock;
+    struct Held {
+        std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes;
+        std::size_t size = 0;
+        ENetAddress address{};
+    };
     static constexpr std::uint8_t kMarker = 0;
 
     static thread_local State* servicing;
@@ -427,15 +361,11 @@ struct Transport::State {
     std::uint8_t* lone = nullptr;  ///< The snapshot being handed over, inside ENet's buffer.
     std::size_t loneSize = 0;
     Clock::time_point nextService;
-    const std::function<void(std::span<const Peer>)>* ahead = nullptr;
     int marker = -1;
     ENetAddress markerAddress{};
-    // A server's, with its marker.
-    std::vector<Datagram> batch;  ///< Read, and yet to be handed over.
-    /// Held in order from `firstHeld`, and the one that ENet reads from, which a datagram held next may not overwrite.
-    std::vector<Datagram> helds;
-    int firstHeld = 0;
-    int heldCount = 0;
+    bool held = false;
+    std::array<Held, 2> helds;  ///< The one held, and the one that ENet reads from.
+    int next = 0;               ///< Which one is held.
 };
 
 thread_local Transport::State* Transport::State::servicing = nullptr;
@@ -499,12 +429,10 @@ std::optional<Transport::Event> Transport::poll() {
     return Event{Event::Kind::connected, peer, event.data};
 }
 
-void Transport::drain(int most, const std::function<void(const Event&)>& each,
-                      const std::function<void(std::span<const Peer>)>& ahead) {
+void Transport::drain(int most, const std::function<void(const Event&)>& each) {
     state_->each = &each;
-    state_->ahead = &ahead;
     state_->budget = most;
-    state_->readAlone();
+    if (!state_->enetDue()) state_->readAlone();
     if (state_->enetDue()) {
         while (state_->budget > 0) {
             const auto event = poll();
@@ -514,7 +442,6 @@ void Transport::drain(int most, const std::function<void(const Event&)>& each,
         }
     }
     state_->each = nullptr;
-    state_->ahead = nullptr;
     state_->endRound();
 }
 
@@ -550,11 +477,6 @@ void Transport::send(Peer peer, Channel channel, Bytes bytes) {
     } else {
         enet_packet_destroy(packet);
     }
-}
-
-void Transport::prefetch(Peer peer) const {
-    State::fetchPeer(state_->host->peers[peer]);
-    __builtin_prefetch(&state_->backlogs[peer]);
 }
 
 int Transport::backlog(Peer peer) const {

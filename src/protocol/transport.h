@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "protocol/wire.h"
@@ -47,13 +46,8 @@ public:
     /// Never blocks. Call it until it returns nothing: each such round reads what has arrived by its start.
     std::optional<Event> poll();
     /// For a server: hands `each` what `poll` would return, at most `most` events. A snapshot that a peer sent on its
-    /// own is handed over as soon as it is read, and what `send` passes on of it there goes out at once. Such snapshots
-    /// are read a few at a time, and `ahead`, if given, first hears who sent them, to fetch what it will need of each
-    /// sender into the cache while the others' records are on their way too.
-    void drain(int most, const std::function<void(const Event&)>& each,
-               const std::function<void(std::span<const Peer>)>& ahead = {});
-    /// Starts fetching what sending a snapshot to the peer reads, for a caller that is about to.
-    void prefetch(Peer peer) const;
+    /// own is handed over as soon as it is read, and what `send` passes on of it there goes out at once.
+    void drain(int most, const std::function<void(const Event&)>& each);
     /// Blocks until a datagram arrives, the time is up or another thread calls `wake`.
     void wait(std::chrono::milliseconds longest);
     void wake();

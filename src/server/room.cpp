@@ -70,12 +70,6 @@ bool Room::controls(int actor, int object) const {
     return made && (made->roomOwned ? isMaster(actor) : creatorOf(object) == actor);
 }
 
-void Room::prefetch() const {
-    __builtin_prefetch(peers_.data());
-    __builtin_prefetch(made_.data());
-    __builtin_prefetch(&members_);
-}
-
 const Room::Made* Room::findObject(int object) const {
     const auto made = std::span(made_).first(madeCount_);
     const auto found = std::ranges::find(made, object, &Made::object);

@@ -42,8 +42,6 @@ public:
     bool hasObject(int object) const { return findObject(object) != nullptr; }
     /// Its owner controls an object, and the master a room object.
     bool controls(int actor, int object) const;
-    /// Starts fetching what `controls` and `peers` read, for a snapshot that is about to be passed on.
-    void prefetch() const;
 
 private:
     /// What `controls` needs of an object, for each of `objects_`.

@@ -62,9 +62,7 @@ void RoomServer::run(std::stop_token stop) {
 }
 
 void RoomServer::tick() {
-    transport_->drain(
-        kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); },
-        [this](std::span<const Transport::Peer> senders) { prefetch(senders); });
+    transport_->drain(kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); });
     while (!stalled_.empty()) drop(*stalled_.begin(), DisconnectCause::lost);
     publishChanges();
     transport_->flush();
@@ -78,21 +76,6 @@ void RoomServer::handleEvent(const Transport::Event& event) {
         forget(event.peer);
     } else if (client && !receive(*client, event.channel, event.bytes)) {
         drop(event.peer, DisconnectCause::misbehaved);
-    }
-}
-
-void RoomServer::prefetch(std::span<const Transport::Peer> senders) const {
-    // Each step reads what the one before fetched.
-    for (const Transport::Peer peer : senders) __builtin_prefetch(&clients_[peer]);
-    for (const Transport::Peer peer : senders) {
-        if (const auto& client = clients_[peer]; client && client->room) client->room->prefetch();
-    }
-    for (const Transport::Peer peer : senders) {
-        const auto& client = clients_[peer];
-        if (!client || !client->room) continue;
-        for (const Transport::Peer partner : client->room->peers()) {
-            if (partner != peer) transport_->prefetch(partner);
-        }
     }
 }
 

@@ -37,8 +37,6 @@ private:
     void run(std::stop_token stop);
     void tick();
     void handleEvent(const Transport::Event& event);
-    /// Starts fetching what passing on a snapshot from each of them reads, so that the cache misses overlap.
-    void prefetch(std::span<const Transport::Peer> senders) const;
     void admit(Transport::Peer peer, std::uint32_t version);
     /// False if the client has to go.
     bool receive(Client& client, Channel channel, Bytes bytes);
