@@ -373,7 +373,7 @@ TEST(Transport, DrainingPassesEachSnapshotOnOnceAndOnlyFromItsSender) {
     EXPECT_EQ(heard.size(), 6u);
     EXPECT_EQ(relayed.size(), 6u);
 
-    // More datagrams in one round than are read at once, with messages among the snapshots: all in the order sent.
+    // Many datagrams in one round, with messages among the snapshots: all are handed over in the order sent.
     std::vector<std::vector<std::uint8_t>> sent;
     for (std::uint8_t seed = 10; seed < 30; ++seed) {
         const bool isMessage = seed % 3 == 0;
