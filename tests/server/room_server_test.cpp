@@ -372,6 +372,17 @@ TEST(Transport, DrainingPassesEachSnapshotOnOnceAndOnlyFromItsSender) {
     ASSERT_TRUE(eventually(step, [&] { return heard.back() == payload(4); }));
     EXPECT_EQ(heard.size(), 6u);
     EXPECT_EQ(relayed.size(), 6u);
+
+    // Many datagrams in one round, with messages among the snapshots: all are handed over in the order sent.
+    std::vector<std::vector<std::uint8_t>> sent;
+    for (std::uint8_t seed = 10; seed < 30; ++seed) {
+        const bool isMessage = seed % 3 == 0;
+        sent.push_back(isMessage ? std::vector<std::uint8_t>(10, seed) : payload(seed));
+        sendFirst([&] { players[0]->send(0, isMessage ? Channel::messages : Channel::snapshots, sent.back()); });
+    }
+    relayed.clear();
+    ASSERT_TRUE(eventually(step, [&] { return relayed.size() >= sent.size(); }));
+    EXPECT_EQ(relayed, sent);
 }
 
 TEST(EnetMemory, BlocksOfEverySizeHoldWhatTheyWereAskedForAndAreAligned) {
