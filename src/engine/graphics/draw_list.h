@@ -28,6 +28,11 @@ public:
         bool sampled = false;
         /// Pixels of the target that its plain shapes cover, at most.
         float plainPixels = 0;
+
+        /// Where the batch at `at` ends, among `indexCount` indices.
+        static int endOf(std::span<const Batch> batches, std::size_t at, int indexCount) {
+            return at + 1 < batches.size() ? batches[at + 1].firstIndex : indexCount;
+        }
     };
     /// Whoever changes this for a part of the frame puts it back afterwards.
     struct State {

@@ -104,6 +104,11 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
     return plan;
 }
 
+FrameDamage::Cells FrameDamage::cellsOf(const Bounds& box) const {
+    return {static_cast<int>(box.min.x) / kCell, std::min(columns_ - 1, static_cast<int>(box.max.x) / kCell),
+            static_cast<int>(box.min.y) / kCell, std::min(rows_ - 1, static_cast<int>(box.max.y) / kCell)};
+}
+
 void FrameDamage::digest(const DrawList& list) {
     const std::uint64_t background = digestOf(list.background);
     cells_.assign(static_cast<std::size_t>(columns_) * rows_, background);
@@ -115,8 +120,7 @@ void FrameDamage::digest(const DrawList& list) {
     const Bounds target = list.target();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
-        const int end =
-            b + 1 < list.batches.size() ? list.batches[b + 1].firstIndex : static_cast<int>(list.indices.size());
+        const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
         const Bounds clip = meet(list.toTarget(batch.clip), target);
         const std::uint64_t state = digestOf(clip, mix(batch.page, batch.sampled));
         for (int i = batch.firstIndex; i + 2 < end; i += 3) {
@@ -128,10 +132,7 @@ void FrameDamage::digest(const DrawList& list) {
             triangles_.push_back(triangle);
             fills_.push_back(empty(covered) ? 0.0f : covered.size().x * covered.size().y / 2);
             if (empty(covered)) continue;
-            const int left = static_cast<int>(covered.min.x) / kCell,
-                      right = std::min(columns_ - 1, static_cast<int>(covered.max.x) / kCell);
-            const int top = static_cast<int>(covered.min.y) / kCell,
-                      bottom = std::min(rows_ - 1, static_cast<int>(covered.max.y) / kCell);
+            const auto [left, right, top, bottom] = cellsOf(covered);
             for (int row = top; row <= bottom; ++row) {
                 std::uint64_t* cell = &cells_[static_cast<std::size_t>(row) * columns_];
                 for (int column = left; column <= right; ++column) cell[column] = mix(cell[column], triangle);
@@ -191,8 +192,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
     const Bounds target = list.target();
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const DrawList::Batch& batch = list.batches[b];
-        const int end =
-            b + 1 < list.batches.size() ? list.batches[b + 1].firstIndex : static_cast<int>(list.indices.size());
+        const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
         DrawList::Batch piece = batch;
         piece.firstIndex = static_cast<int>(into.indices.size());
         for (int i = batch.firstIndex; i + 2 < end; i += 3) {
@@ -203,10 +203,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
             if (empty(seen)) continue;
             // The areas that the triangle's cells belong to.
             met.clear();
-            const int left = static_cast<int>(seen.min.x) / kCell;
-            const int right = std::min(columns_ - 1, static_cast<int>(seen.max.x) / kCell);
-            const int top = static_cast<int>(seen.min.y) / kCell;
-            const int bottom = std::min(rows_ - 1, static_cast<int>(seen.max.y) / kCell);
+            const auto [left, right, top, bottom] = cellsOf(seen);
             for (int row = top; row <= bottom; ++row) {
                 for (int column = left; column <= right; ++column) {
                     const int area = areaOfCell_[static_cast<std::size_t>(row) * columns_ + column];

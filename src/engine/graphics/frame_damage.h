@@ -44,6 +44,11 @@ public:
     void cut(const DrawList& list, Pieces& into) const;
 
 private:
+    struct Cells {
+        int left, right, top, bottom;  ///< Inclusive.
+    };
+    /// The cells that a box on the target touches.
+    Cells cellsOf(const Bounds& box) const;
     void digest(const DrawList& list);
     /// Also notes which area each changed cell belongs to.
     std::vector<Bounds> changedAreas(Vec2 size);

@@ -28,10 +28,14 @@ SDL_BlendMode premultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-void clear(SDL_Renderer* renderer, Color color) {
+void setDrawColor(SDL_Renderer* renderer, Color color) {
     const Color bytes = color * 255;
     SDL_SetRenderDrawColor(renderer, std::lround(bytes.r), std::lround(bytes.g), std::lround(bytes.b),
                            std::lround(bytes.a));
+}
+
+void clear(SDL_Renderer* renderer, Color color) {
+    setDrawColor(renderer, color);
     SDL_RenderClear(renderer);
 }
 
@@ -193,12 +197,9 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     // What the texture held is gone.
     if (!same && native_->frameKept) return false;
     if (plan.changed.empty()) return true;
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
     std::vector<SDL_Rect> rects;
     for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));
-    const Color bytes = list.background * 255;
-    SDL_SetRenderDrawColor(renderer, std::lround(bytes.r), std::lround(bytes.g), std::lround(bytes.b), 255);
+    setDrawColor(renderer, list.background.withAlpha(1));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
@@ -215,8 +216,7 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
         const int first = std::max(batch.firstIndex, from);
-        const int end =
-            std::min(to, i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size()));
+        const int end = std::min(to, DrawList::Batch::endOf(batches, i, static_cast<int>(indices.size())));
         if (first >= end) continue;
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
