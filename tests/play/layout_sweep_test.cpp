@@ -8,8 +8,10 @@
 #include "game/round/end_panel.h"
 #include "game/round/item_keys.h"
 #include "game/round/menu_events.h"
+#include "game/round/player_ragdoll.h"
 #include "game/round/special_items.h"
 #include "game/shell/toast.h"
+#include "services/localization/localization.h"
 #include "services/scene_save/saved_map_file.h"
 #include "support/aim_check.h"
 #include "support/game_test.h"
@@ -164,6 +166,21 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
                            "tap DialogueOption.choose 2");
         play("until tappable GUIManager.ClickAgain\nwait 1");
     }
+}
+
+TEST_P(LayoutSweep, AFlightAndTheItemThatItFinds) {
+    enterRound();
+    play("hold PlayerControlManager.OnStartPress 0.9\nwait 0.5");
+    expectFits("flight");
+    ItemManager* item = findComponent<ItemManager>();
+    ASSERT_TRUE(item);
+    item->object().setPosition(PlayerMovement::Instance->object().position());
+    // Both lines of the announcement have sprung out and stand.
+    play(fmt::format("until text {}\nwait 0.4", tr("GotItemNow")));
+    expectFits("flight, an item found");
+    // Two thirds of the way through fading off.
+    play("wait 1");
+    expectFits("flight, the item's lines drifting off");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutSweep, testing::ValuesIn(sweeps()), sweepName);

@@ -49,9 +49,9 @@ inline std::string sweepShot(const Sweep& shape, const std::string& screen) {
 }
 
 /// The lines of the test player's `layout` that show a fault: a widget cut by the screen's edge or covered, something
-/// in the world that a widget covers, and a text that is clipped. Of the items of a list that scrolls sideways, bound
-/// to `scrolled`, only those at the end that it has been scrolled to count: the others may run off the screen or under
-/// a button beside the list.
+/// in the world that a widget covers, and a text that is clipped or drawn over another. Of the items of a list that
+/// scrolls sideways, bound to `scrolled`, only those at the end that it has been scrolled to count: the others may run
+/// off the screen or under a button beside the list.
 inline std::string layoutFaults(const std::string& layout, const Sweep& shape, std::string_view scrolled = {},
                                 bool toTheEnd = false) {
     // Within half a pixel of the edge counts as on the screen.
@@ -64,7 +64,8 @@ inline std::string layoutFaults(const std::string& layout, const Sweep& shape, s
     std::istringstream lines(layout);
     std::string faults;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("text ") && line.ends_with(" clipped")) faults += line + '\n';
+        if (line.starts_with("text ") && (line.ends_with(" clipped") || line.find(" overlapping ") != line.npos))
+            faults += line + '\n';
         // Something in the world may leave the screen as the view moves, but a finger must reach it where it shows.
         if (line.starts_with("world ") && line.find(" covered by ") != line.npos) faults += line + '\n';
         if (!line.starts_with("tappable ")) continue;

@@ -135,8 +135,10 @@ std::string describeLayout() {
         lines += fmt::format("world {} {}", target->name(), inScreenFractions(placed->box));
         lines += placed->cover ? fmt::format(" covered by {}\n", nameOf(*placed->cover)) : "\n";
     }
-    for (const auto& [text, placed] : placedTexts())
-        lines += fmt::format("text {} {}{}\n", text, inScreenFractions(placed.box), placed.clipped ? " clipped" : "");
+    for (const auto& [text, placed] : placedTexts()) {
+        lines += fmt::format("text {} {}{}", text, inScreenFractions(placed.box), placed.clipped ? " clipped" : "");
+        lines += placed.overlaps.empty() ? "\n" : fmt::format(" overlapping {}\n", placed.overlaps);
+    }
     return lines;
 }
 

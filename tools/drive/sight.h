@@ -24,8 +24,9 @@ std::string describeScreen();
 
 /// A "tappable ACTION X Y W H" line for each widget that shows, ending in "covered by NAME" where something lies over
 /// part of it, a "world NAME X Y W H" line, ending the same way, for each thing in the world that a tap is bound to,
-/// and a "text TEXT X Y W H" line for each text, ending in "clipped" where its letters do not fit. The box is in
-/// fractions of the screen from its top left.
+/// and a "text TEXT X Y W H" line for each text, ending in "clipped" where its letters do not fit and then in
+/// "overlapping OTHER" where they lie over those of another text that shows. The box is in fractions of the screen
+/// from its top left.
 std::string describeLayout();
 
 }  // namespace crumple

@@ -19,6 +19,8 @@ namespace {
 
 /// Anything fainter or smaller than this is as good as hidden.
 constexpr float kLeastNoticed = 0.02f;
+/// A panel that covers at least this much of what lies under it hides it.
+constexpr float kDims = 0.5f;
 
 Bounds wholeCanvas() {
     return Bounds::around({}, Canvas::size());
@@ -192,7 +194,23 @@ std::optional<Placed> placedUnderCanvases(const Bounds& box) {
 
 std::vector<std::pair<std::string, Placed>> placedTexts() {
     std::vector<std::pair<std::string, Placed>> placed;
+    // Where the letters of each text show, in the order drawn, and the place in that order of the last panel over
+    // the whole screen that dims what it covers at least by half; one that only catches touches hides nothing.
+    struct Letters {
+        Bounds shown;
+        int drawn;
+        const Object* parent;
+        bool layered;
+    };
+    std::vector<Letters> letters;
+    int drawn = 0, lastPanel = -1;
     visitUnfaded([&](Object& object, float opacity) {
+        ++drawn;
+        if (const Graphic* graphic = object.find<Graphic>(); graphic && graphic->running() && graphic->blocksTouches &&
+                                                             graphic->color.a * opacity >= kDims &&
+                                                             fillsTheScreen(object)) {
+            lastPanel = drawn;
+        }
         auto* label = object.find<Text>();
         if (!label || !label->running() || label->color.a * opacity < kLeastNoticed) return;
         std::string text = encodeUtf8(StyledText(label->text, label->markup).characters);
@@ -201,6 +219,7 @@ std::vector<std::pair<std::string, Placed>> placedTexts() {
         Placed where{.box = clippedBox(object, /*scrolled=*/false)};
         const std::optional<Bounds> ink = label->inkBox();
         const Bounds own = ink ? object.get<Rect>().bounds() : Bounds{};
+        Bounds shown{Vec2(INFINITY), Vec2(-INFINITY)};
         if (ink && own.size().x > 0 && own.size().y > 0) {
             const Bounds placedBox = object.get<Rect>().placedBounds();
             const auto toCanvas = [&](Vec2 point) {
@@ -211,9 +230,35 @@ std::vector<std::pair<std::string, Placed>> placedTexts() {
             const Bounds room = roomAbove(object);
             where.clipped = !holds(Bounds{own.min - kSlack, own.max + kSlack}, *ink) ||
                             !holds(Bounds{room.min - kSlack, room.max + kSlack}, inked);
+            // A line is an em high, and its capitals fill about the middle four fifths of it; the outline goes
+            // around the letters, and is as much part of what shows.
+            constexpr float kAboveCapitals = 0.1f;
+            const float em = label->layout().size;
+            const Vec2 around(label->outline * em, (label->outline - kAboveCapitals) * em);
+            const Bounds outlined{toCanvas(ink->min - around), toCanvas(ink->max + around)};
+            shown = common(common(outlined, where.box), wholeCanvas());
         }
         placed.emplace_back(std::move(text), where);
+        letters.push_back({shown, drawn, object.parent(), label->layered});
     });
+    // Letters that share less than this, in canvas units, only touch.
+    constexpr float kTouching = 0.5f;
+    const auto mayOverlap = [&](const Letters& a, const Letters& b) {
+        return (a.layered || b.layered) && a.parent == b.parent;
+    };
+    for (std::size_t later = 0; later < placed.size(); ++later) {
+        const Letters& own = letters[later];
+        if (own.drawn < lastPanel || isEmpty(own.shown)) continue;
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const Letters& other = letters[earlier];
+            if (other.drawn < lastPanel || mayOverlap(own, other)) continue;
+            const Bounds shared = common(own.shown, other.shown);
+            if (shared.max.x - shared.min.x > kTouching && shared.max.y - shared.min.y > kTouching) {
+                placed[later].second.overlaps = placed[earlier].first;
+                break;
+            }
+        }
+    }
     return placed;
 }
 

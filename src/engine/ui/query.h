@@ -34,6 +34,9 @@ struct Placed {
     /// For a text, whether its letters run out of its box, out of the screen or out of a clip other than a scroll
     /// view's.
     bool clipped = false;
+    /// For a text, the characters of one drawn before it whose letters its own overlap, where both show; empty if
+    /// there is none. What a panel over the whole screen hides shows not.
+    std::string overlaps;
 };
 
 /// The usable widgets that show, and that neither a panel over the whole screen nor others at every point hide, each
@@ -43,7 +46,7 @@ std::vector<std::pair<Widget*, Placed>> placedWidgets();
 /// For something in the world that a finger taps, which fills `box` of the canvas: what on a canvas lies over part of
 /// it. Null when it is off the screen or hidden: under a panel over the whole screen, or under others at every point.
 std::optional<Placed> placedUnderCanvases(const Bounds& box);
-/// The texts that show, each with its characters on one line.
+/// The texts that show, each with its characters on one line and the first earlier text that it overlaps.
 std::vector<std::pair<std::string, Placed>> placedTexts();
 
 }  // namespace crumple

@@ -16,6 +16,7 @@ void Text::describe(Schema<Text>& schema) {
     schema.field("markup", &Text::markup);
     schema.field("outline", &Text::outline);
     schema.field("outlineColor", &Text::outlineColor);
+    schema.field("layered", &Text::layered);
 }
 
 const TextLayout& Text::layout() {
