@@ -22,8 +22,8 @@ namespace {
 
 /// Every screen, on each of the shapes that the layout has to serve and in languages of long words, right-to-left
 /// writing and wide characters: no widget may be cut by the screen's edge or lie under another one, and no text may
-/// run out of its box. One game visits every screen of a part of the game, so that a case stays short. The online
-/// screens are swept with the online match's tests.
+/// run out of its box or over another text. One game visits every screen of a part of the game, so that a case stays
+/// short. The online screens are swept with the online match's tests.
 class LayoutSweep : public GameTest, public testing::WithParamInterface<Sweep> {
 protected:
     LayoutSweep() : GameTest(AppOptions{.width = GetParam().width, .height = GetParam().height}) {}
