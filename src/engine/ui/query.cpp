@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -194,8 +195,9 @@ std::optional<Placed> placedUnderCanvases(const Bounds& box) {
 
 std::vector<std::pair<std::string, Placed>> placedTexts() {
     std::vector<std::pair<std::string, Placed>> placed;
-    // Where the letters of each text show, in the order drawn, and the place in that order of the last panel over
-    // the whole screen that dims what it covers at least by half; one that only catches touches hides nothing.
+    // Where the letters of each text show, in the order drawn, and what is drawn over them and hides them: a panel
+    // over the whole screen, or a plain box, that covers what lies under it at least by half. A catcher of touches
+    // hides nothing.
     struct Letters {
         Bounds shown;
         int drawn;
@@ -203,13 +205,15 @@ std::vector<std::pair<std::string, Placed>> placedTexts() {
         bool layered;
     };
     std::vector<Letters> letters;
-    int drawn = 0, lastPanel = -1;
+    std::vector<std::pair<Bounds, int>> covers;
+    int drawn = 0;
     visitUnfaded([&](Object& object, float opacity) {
         ++drawn;
-        if (const Graphic* graphic = object.find<Graphic>(); graphic && graphic->running() && graphic->blocksTouches &&
-                                                             graphic->color.a * opacity >= kDims &&
-                                                             fillsTheScreen(object)) {
-            lastPanel = drawn;
+        if (const Graphic* graphic = object.find<Graphic>();
+            graphic && graphic->running() && graphic->color.a * opacity >= kDims) {
+            const Image* box = dynamic_cast<const Image*>(graphic);
+            if ((graphic->blocksTouches && fillsTheScreen(object)) || (box && !box->image && box->fill >= 1))
+                covers.emplace_back(shownPart(object, /*scrolled=*/false), drawn);
         }
         auto* label = object.find<Text>();
         if (!label || !label->running() || label->color.a * opacity < kLeastNoticed) return;
@@ -246,12 +250,19 @@ std::vector<std::pair<std::string, Placed>> placedTexts() {
     const auto mayOverlap = [&](const Letters& a, const Letters& b) {
         return (a.layered || b.layered) && a.parent == b.parent;
     };
+    const auto hidden = [&](const Letters& text) {
+        return std::ranges::any_of(covers, [&](const std::pair<Bounds, int>& cover) {
+            return cover.second > text.drawn && holds(cover.first, text.shown);
+        });
+    };
+    std::vector<bool> shows;
+    for (const Letters& text : letters) shows.push_back(!isEmpty(text.shown) && !hidden(text));
     for (std::size_t later = 0; later < placed.size(); ++later) {
+        if (!shows[later]) continue;
         const Letters& own = letters[later];
-        if (own.drawn < lastPanel || isEmpty(own.shown)) continue;
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             const Letters& other = letters[earlier];
-            if (other.drawn < lastPanel || mayOverlap(own, other)) continue;
+            if (!shows[earlier] || mayOverlap(own, other)) continue;
             const Bounds shared = common(own.shown, other.shown);
             if (shared.max.x - shared.min.x > kTouching && shared.max.y - shared.min.y > kTouching) {
                 placed[later].second.overlaps = placed[earlier].first;

@@ -35,7 +35,7 @@ struct Placed {
     /// view's.
     bool clipped = false;
     /// For a text, the characters of one drawn before it whose letters its own overlap, where both show; empty if
-    /// there is none. What a panel over the whole screen hides shows not.
+    /// there is none. What a panel over the whole screen or a plain box drawn over it hides shows not.
     std::string overlaps;
 };
 
