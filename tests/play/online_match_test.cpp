@@ -49,11 +49,14 @@ protected:
                .height = static_cast<int>(screen.y)}) {}
 
     void SetUp() override {
-        play("give _fistho 1\ngive COIN 1000\ngive PlayerName Ann\ntap CheckAppUpdate.ClickPVP");
-        rival.setNickname("Ann");
+        play(fmt::format("give _fistho 1\ngive COIN 1000\ngive PlayerName {}\ntap CheckAppUpdate.ClickPVP", nickname));
+        rival.setNickname(nickname);
         rival.connect();
         logIn();
     }
+
+    /// Of both players.
+    std::string nickname = "Ann";
 
     void logIn() { play("tap LobbyMainPanel.OnLoginButtonClicked\nuntil tappable LobbyMainPanel.SetActivePanel"); }
 
@@ -443,7 +446,8 @@ TEST_F(OnAWideScreen, TheEndPanelDimsTheFiguresWhereverTheyLie) {
 /// The online screens in the layout sweep: no widget cut by the screen's edge or covered, no text clipped.
 class OnlineLayout : public Online, public testing::WithParamInterface<Sweep> {
 protected:
-    OnlineLayout() : Online({GetParam().width, GetParam().height}, GetParam().language) {}
+    // A long name, as a guest's, needs all of the room that its tag has.
+    OnlineLayout() : Online({GetParam().width, GetParam().height}, GetParam().language) { nickname = "Guest2235"; }
 
     void expectFits(const std::string& screen) {
         play("wait 1");
@@ -459,7 +463,7 @@ TEST_P(OnlineLayout, TheLobbyTheMenuAndAMatchsEnd) {
     play("tap GUIPvPManager.PlaySoundOff");
     createRoom();
     expectFits("lobby, in a room");
-    rival.joinRoom("Ann'S ROOM");
+    rival.joinRoom(nickname + "'S ROOM");
     exchange();
     publish(kReady, true);
     play("tap PlayerListEntry.OnReadyButtonClicked\ntap LobbyMainPanel.OnStartGameButtonClicked\nuntil scene PvPMain");
