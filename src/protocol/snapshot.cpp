@@ -12,12 +12,6 @@ constexpr double kLatestTime = 1e9;
 static_assert(std::endian::native == std::endian::little && std::is_standard_layout_v<Snapshot>);
 static_assert(kHeaderSize == 16 && sizeof(BodyState) == 24 && sizeof(Snapshot) <= kLargestMessage);
 
-std::int32_t integerAt(Bytes bytes, std::size_t offset) {
-    std::int32_t integer = 0;
-    std::memcpy(&integer, bytes.data() + offset, sizeof integer);
-    return integer;
-}
-
 bool isValid(const BodyState& body) {
     return body.pose.valid() && isSane(body.velocity.x) && isSane(body.velocity.y) && isSane(body.angularVelocity);
 }
@@ -26,14 +20,6 @@ bool isValid(const BodyState& body) {
 
 Bytes Snapshot::bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(this), kHeaderSize + bodyCount * sizeof(BodyState)};
-}
-
-std::optional<int> Snapshot::objectOf(Bytes bytes) {
-    if (bytes.size() < kHeaderSize) return std::nullopt;
-    const int count = integerAt(bytes, offsetof(Snapshot, bodyCount));
-    if (count < 1 || count > kMostBodies || bytes.size() != kHeaderSize + count * sizeof(BodyState))
-        return std::nullopt;
-    return integerAt(bytes, offsetof(Snapshot, object));
 }
 
 std::optional<Snapshot> Snapshot::parse(Bytes bytes) {

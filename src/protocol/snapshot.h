@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "protocol/wire.h"
@@ -27,8 +29,23 @@ struct Snapshot {
     Bytes bytes() const;
     /// Nothing if the bytes have the wrong size, or any number in them is not finite or is absurdly large.
     static std::optional<Snapshot> parse(Bytes bytes);
-    /// The object that bytes of the right size are about, without looking at the rest.
+    /// The object that bytes of the right size are about, without looking at the rest. Inline, as the server calls it
+    /// for every snapshot that it passes on.
     static std::optional<int> objectOf(Bytes bytes);
 };
+
+inline std::optional<int> Snapshot::objectOf(Bytes bytes) {
+    constexpr std::size_t kHeaderSize = offsetof(Snapshot, bodies);
+    const auto integerAt = [&](std::size_t offset) {
+        std::int32_t integer = 0;
+        std::memcpy(&integer, bytes.data() + offset, sizeof integer);
+        return integer;
+    };
+    if (bytes.size() < kHeaderSize) return std::nullopt;
+    const int count = integerAt(offsetof(Snapshot, bodyCount));
+    if (count < 1 || count > kMostBodies || bytes.size() != kHeaderSize + count * sizeof(BodyState))
+        return std::nullopt;
+    return integerAt(offsetof(Snapshot, object));
+}
 
 }  // namespace crumple

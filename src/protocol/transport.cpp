@@ -189,6 +189,7 @@ struct Transport::State {
         State* const state = servicing;
         if (!state) return holdsFragments(receivedBytes(*host)) ? 1 : 0;
         ++state->datagrams;
+        ++state->read;
         if (!state->each || !event) return state->toEnet(receivedBytes(*host));
         if (state->held) {
             // What came in while a datagram was held waits behind it, up to the marker.
@@ -231,6 +232,7 @@ struct Transport::State {
             host->receivedDataLength = static_cast<std::size_t>(length);
             host->totalReceivedData += static_cast<enet_uint32>(length);
             ++host->totalReceivedPackets;
+            ++read;
             return true;
         }
     }
@@ -314,12 +316,13 @@ struct Transport::State {
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(peer.address.port), .sin_addr = {peer.address.host}};
         const std::size_t size = kLoneHead + loneSize;
-        // A full socket buffer loses the snapshot, as it would lose ENet's.
-        ::sendto(host->socket, head, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        // Counted before it goes, while the peer and the host are still in the cache: the system call evicts them.
         peer.outgoingDataTotal += static_cast<enet_uint32>(size - kHeaderSize);
         peer.lastSendTime = host->serviceTime;
         host->totalSentData += static_cast<enet_uint32>(size);
         ++host->totalSentPackets;
+        // A full socket buffer loses the snapshot, as it would lose ENet's.
+        ::sendto(host->socket, head, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         return true;
     }
 
@@ -349,6 +352,7 @@ struct Transport::State {
     std::vector<int> backlogs;
     bool readAll = false;  ///< In this round of polls.
     int datagrams = 0;     ///< That ENet read in the last service.
+    int read = 0;          ///< Datagrams, whoever read them, since the drain began.
     bool readOn = false;   ///< The last service read on until nothing was left, or the budget.
     /// Whether ENet has anything to send that a service has not: a flush without is a walk for nothing.
     bool enetHasWork = false;
@@ -429,9 +433,10 @@ std::optional<Transport::Event> Transport::poll() {
     return Event{Event::Kind::connected, peer, event.data};
 }
 
-void Transport::drain(int most, const std::function<void(const Event&)>& each) {
+bool Transport::drain(int most, const std::function<void(const Event&)>& each) {
     state_->each = &each;
     state_->budget = most;
+    state_->read = 0;
     if (!state_->enetDue()) state_->readAlone();
     if (state_->enetDue()) {
         while (state_->budget > 0) {
@@ -443,6 +448,7 @@ void Transport::drain(int most, const std::function<void(const Event&)>& each) {
     }
     state_->each = nullptr;
     state_->endRound();
+    return state_->read > 0;
 }
 
 void Transport::wait(std::chrono::milliseconds longest) {

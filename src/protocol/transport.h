@@ -46,8 +46,9 @@ public:
     /// Never blocks. Call it until it returns nothing: each such round reads what has arrived by its start.
     std::optional<Event> poll();
     /// For a server: hands `each` what `poll` would return, at most `most` events. A snapshot that a peer sent on its
-    /// own is handed over as soon as it is read, and what `send` passes on of it there goes out at once.
-    void drain(int most, const std::function<void(const Event&)>& each);
+    /// own is handed over as soon as it is read, and what `send` passes on of it there goes out at once. False if no
+    /// datagram arrived.
+    bool drain(int most, const std::function<void(const Event&)>& each);
     /// Blocks until a datagram arrives, the time is up or another thread calls `wake`.
     void wait(std::chrono::milliseconds longest);
     void wake();

@@ -22,7 +22,7 @@ const Room::Member& Room::add(Transport::Peer peer, Profile profile) {
     // Having started a match elsewhere starts none here.
     profile.properties.erase(property::kStart);
     ++info_.playerCount;
-    peers_[members_.size()] = peer;
+    peers_[peerCount_++] = peer;
     return members_.emplace_back(Member{peer, {++lastActor_, number, std::move(profile)}});
 }
 
@@ -30,6 +30,7 @@ void Room::remove(int actor) {
     const auto member = std::ranges::find(members_, actor, [](const Member& member) { return member.player.actor; });
     if (member != members_.end()) {
         std::shift_left(peers_.begin() + (member - members_.begin()), peers_.end(), 1);
+        --peerCount_;
         members_.erase(member);
     }
     const auto gone = [&](const auto& made) { return !made.roomOwned && creatorOf(made.object) == actor; };

@@ -25,7 +25,7 @@ public:
     /// By actor, so the master is first.
     const std::vector<Member>& members() const { return members_; }
     /// The members' peers, in the same order: what passing a snapshot on reads, kept apart from the rest.
-    std::span<const Transport::Peer> peers() const { return std::span(peers_).first(members_.size()); }
+    std::span<const Transport::Peer> peers() const { return std::span(peers_).first(peerCount_); }
     bool isMaster(int actor) const { return members_.front().player.actor == actor; }
     std::optional<Refusal> refusal() const;
     const Member& add(Transport::Peer peer, Profile profile);
@@ -55,8 +55,10 @@ private:
 
     const Made* findObject(int object) const;
 
-    // In the room itself, where a snapshot that is passed on finds them with the room.
-    std::array<Transport::Peer, kLargestRoom> peers_{};
+    // What passing a snapshot on reads, at the start of the room and on one cache line with the first objects: the room
+    // is out of the cache by the time its next snapshot comes.
+    alignas(64) std::array<Transport::Peer, kLargestRoom> peers_{};
+    int peerCount_ = 0;
     int madeCount_ = 0;
     std::array<Made, kMostObjects> made_{};
     RoomInfo info_;

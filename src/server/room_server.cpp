@@ -52,20 +52,26 @@ void RoomServer::run(std::stop_token stop) {
     const std::stop_callback wake(stop, [this] { transport_->wake(); });
     while (!stop.stop_requested()) {
         now_ = Clock::now();
-        tick();
-        std::this_thread::sleep_until(now_ + gatheringFor(connected_, static_cast<int>(clients_.size())));
-        transport_->wait(kIdleTick);
+        // After a round that read something, more has most likely come by the end of the gathering, and asking first
+        // would cost a system call a round. After one that read nothing, the next datagram is read as soon as it comes.
+        if (tick()) {
+            std::this_thread::sleep_until(now_ + gatheringFor(connected_, static_cast<int>(clients_.size())));
+        } else {
+            transport_->wait(kIdleTick);
+        }
     }
     for (const auto& client : clients_) {
         if (client) transport_->disconnectNow(client->peer, DisconnectCause::serverStopped);
     }
 }
 
-void RoomServer::tick() {
-    transport_->drain(kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); });
+bool RoomServer::tick() {
+    const bool read =
+        transport_->drain(kMostEventsInATick, [this](const Transport::Event& event) { handleEvent(event); });
     while (!stalled_.empty()) drop(*stalled_.begin(), DisconnectCause::lost);
     publishChanges();
     transport_->flush();
+    return read;
 }
 
 void RoomServer::handleEvent(const Transport::Event& event) {

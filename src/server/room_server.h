@@ -35,7 +35,8 @@ private:
 
     // Connections: room_server.cpp.
     void run(std::stop_token stop);
-    void tick();
+    /// False if no datagram arrived.
+    bool tick();
     void handleEvent(const Transport::Event& event);
     void admit(Transport::Peer peer, std::uint32_t version);
     /// False if the client has to go.

@@ -137,6 +137,16 @@ TEST_F(RoomServerTest, ABadClientIsDroppedWithAReasonAndTheRoomsGoOn) {
     EXPECT_EQ(master.count<RemoteCall>(), 1);
 }
 
+TEST(Room, PassesSnapshotsOnToTheMembersThatAreLeftAndThoseWhoCome) {
+    Room room("room", 4);
+    for (const Transport::Peer peer : {5, 6, 7}) room.add(peer, {});
+    room.remove(room.members()[1].player.actor);
+    EXPECT_THAT(room.peers(), testing::ElementsAre(5, 7));
+    room.add(8, {});
+    room.remove(room.members()[0].player.actor);
+    EXPECT_THAT(room.peers(), testing::ElementsAre(7, 8));
+}
+
 TEST(Transport, NeverPutsFragmentsTogether) {
     const auto server = Transport::listen(*Transport::resolve(kLoopback), 0, 1, 1);
     const auto client = Transport::connect(*Transport::resolve(kLoopback), server->port());
@@ -383,6 +393,13 @@ TEST(Transport, DrainingPassesEachSnapshotOnOnceAndOnlyFromItsSender) {
     relayed.clear();
     ASSERT_TRUE(eventually(step, [&] { return relayed.size() >= sent.size(); }));
     EXPECT_EQ(relayed, sent);
+
+    // A server waits for the next datagram only after a round that read none.
+    const auto readSome = [&] { return relay->drain(100, [](const Transport::Event&) {}); };
+    ASSERT_TRUE(eventually([] {}, [&] { return !readSome(); }));
+    players[1]->send(0, Channel::snapshots, payload(5));
+    players[1]->flush();
+    EXPECT_TRUE(eventually([] {}, readSome));
 }
 
 TEST(EnetMemory, BlocksOfEverySizeHoldWhatTheyWereAskedForAndAreAligned) {
