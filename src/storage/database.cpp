@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "storage/sqlite_memory.h"
+
 namespace crumple {
 namespace {
 
@@ -17,10 +19,11 @@ void check(int result, sqlite3_stmt* statement) {
     if (result != SQLITE_OK) fail(sqlite3_db_handle(statement));
 }
 
-/// Pages that SQLite keeps here rather than asking for memory for each one that it reads or writes. Past these it
-/// asks for memory as usual.
-void setAsidePages() {
+/// Pages that SQLite keeps here rather than asking for memory for each one that it reads or writes, and the rest of
+/// its memory from the game's own blocks. Past these pages it asks for blocks as usual.
+void setAsideMemory() {
     static const bool done = [] {
+        sqliteMemory::install();
         constexpr int kPages = 128;
         constexpr int kPageBytes = 4096;
         int header = 0;
@@ -86,7 +89,7 @@ void Statement::bind(int index, std::string_view value) {
 Database::Database(const std::string& path) : Database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
 
 Database::Database(const std::string& path, int flags) : handle_(nullptr, sqlite3_close_v2) {
-    setAsidePages();
+    setAsideMemory();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     handle_.reset(opened);

@@ -75,6 +75,7 @@ Sample Puppet::neutral(std::size_t index) const {
 Puppet Codec<Puppet>::assemble(std::span<const Value> layers) {
     Puppet puppet;
     puppet.machine_ = std::make_shared<Machine>(layers);
+    puppet.makeRoom();
     return puppet;
 }
 

@@ -12,6 +12,18 @@ namespace crumple {
 /// last set it, so that relative tracks neither undo nor pile up on what others do.
 class Puppet {
 public:
+    Puppet() = default;
+    /// A copy, as an object made from a template has, keeps room for binding each property when it first plays.
+    Puppet(const Puppet& other) : machine_(other.machine_), channels_(other.channels_) { makeRoom(); }
+    Puppet& operator=(const Puppet& other) {
+        machine_ = other.machine_;
+        channels_ = other.channels_;
+        makeRoom();
+        return *this;
+    }
+    Puppet(Puppet&&) = default;
+    Puppet& operator=(Puppet&&) = default;
+
     const Machine& machine() const { return *machine_; }
 
     /// Puts everything below `root` as it is at the beginning of the machine's first state, or else at rest.
@@ -31,6 +43,9 @@ private:
         Sample atEntry;
     };
 
+    void makeRoom() {
+        if (machine_) channels_.reserve(machine_->properties.size());
+    }
     void bind(Object& root);
     void noticeOutsideChange(std::size_t index);
     void write(std::size_t index, Sample animated);

@@ -117,6 +117,9 @@ public:
     T* findInChildren(Search search = Search::activeOnly);
     template <class T>
     std::vector<T*> findAllInChildren(Search search = Search::activeOnly);
+    /// Visits what `findAllInChildren` would list, without making the list: the visit must not change the tree.
+    template <class T, class Visit>
+    void forEachInChildren(Search search, Visit&& visit);
     Component* find(const ComponentType& type) const;
 
     /// Visits the components that are there now; the visit may add and destroy components.
@@ -218,13 +221,18 @@ T* Object::findInChildren(Search search) {
 template <class T>
 std::vector<T*> Object::findAllInChildren(Search search) {
     std::vector<T*> all;
+    forEachInChildren<T>(search, [&](T& match) { all.push_back(&match); });
+    return all;
+}
+
+template <class T, class Visit>
+void Object::forEachInChildren(Search search, Visit&& visit) {
     findIf(search, [&](const Object& object) {
         object.forEachComponent([&](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component)) all.push_back(match);
+            if (auto* match = dynamic_cast<T*>(&component)) visit(*match);
         });
         return false;
     });
-    return all;
 }
 
 template <class Visit>

@@ -1,12 +1,19 @@
 #include "engine/scene/object_pool.h"
 
+#include <bit>
+
 namespace crumple {
 
 Object& ObjectPool::spawn(const Template& source, const Placement& placement) {
-    std::vector<Ref<Object>>& spare = spare_[source.name()];
+    Copies& copies = copies_[source.name()];
+    std::vector<Ref<Object>>& spare = copies.spare;
     std::erase_if(spare,
                   [](const Ref<Object>& object) { return !object || object->destroyed() || object->activeSelf(); });
-    if (spare.empty()) return instantiate(source, placement);
+    if (spare.empty()) {
+        // Room for every copy made to come back, so that taking one back, as effects do in play, needs no memory.
+        if (++copies.made > spare.capacity()) spare.reserve(std::bit_ceil(copies.made));
+        return instantiate(source, placement);
+    }
 
     Object& object = *spare.back();
     spare.pop_back();
@@ -23,7 +30,7 @@ Object& ObjectPool::spawn(const Template& source, const Placement& placement) {
 void ObjectPool::despawn(Object& object) {
     object.setActive(false);
     if (object.templateName().empty()) return;
-    std::vector<Ref<Object>>& spare = spare_[object.templateName()];
+    std::vector<Ref<Object>>& spare = copies_[object.templateName()].spare;
     if (std::ranges::find(spare, Ref(object)) == spare.end()) spare.emplace_back(object);
 }
 

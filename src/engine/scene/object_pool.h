@@ -13,7 +13,13 @@ public:
     void despawn(Object& object);
 
 private:
-    std::map<std::string, std::vector<Ref<Object>>> spare_;
+    struct Copies {
+        std::vector<Ref<Object>> spare;
+        std::size_t made = 0;
+    };
+
+    /// By template.
+    std::map<std::string, Copies> copies_;
 };
 
 inline ObjectPool& objectPool() {

@@ -34,7 +34,10 @@ private:
 /// Runs a world's routines and delayed calls, each in the order in which they were started.
 class Scheduler {
 public:
-    explicit Scheduler(const GameTime& time) : time_(time) {}
+    /// More routines than a busy scene runs at once, so that starting one in play needs no room for it.
+    static constexpr std::size_t kTasksKept = 512;
+
+    explicit Scheduler(const GameTime& time) : time_(time) { tasks_.reserve(kTasksKept); }
 
     Task& start(Component& owner, Routine routine);
     void stopAll(const Component& owner);

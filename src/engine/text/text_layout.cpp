@@ -14,6 +14,8 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kBaselineDrop = 0.38f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestFraction = 0.1f;
+/// Room that a layout keeps from the first, so that a score or a name that grows needs no more.
+constexpr std::size_t kGlyphsKept = 16;
 
 bool isArabic(char32_t c) {
     return c >= 0x600 && c <= 0x6ff;
@@ -128,11 +130,13 @@ void StyledText::read(std::string_view text, bool markup) {
 void TextLayout::layOut(const Request& request) {
     thread_local Scratch scratch;
     glyphs.clear();
+    glyphs.reserve(kGlyphsKept);
     size = request.size;
     extent = end = {};
     const StyledText& text = scratch.text;
     scratch.text.read(request.text, request.markup);
     if (text.characters.empty()) return;
+    glyphs.reserve(text.characters.size());
     const bool rightToLeft = std::ranges::any_of(text.characters, isArabic);
     const Wrapper wrapper(scratch, rightToLeft);
 

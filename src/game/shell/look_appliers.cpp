@@ -13,9 +13,10 @@ public:
 
 protected:
     void tintBy(std::string_view choice, Search search = Search::everything) {
-        for (Drawable* drawable : object().findAllInChildren<Drawable>(search)) {
-            drawable->color = chosenFrom(CorlorShape, choice).withAlpha(drawable->color.a);
-        }
+        // Without a list: dust is tinted as it first rises, in play.
+        object().forEachInChildren<Drawable>(search, [&](Drawable& drawable) {
+            drawable.color = chosenFrom(CorlorShape, choice).withAlpha(drawable.color.a);
+        });
     }
 
 private:

@@ -146,6 +146,15 @@ TEST_F(Drawing, ALayoutDoneAgainInTheSameMemoryMatchesAFreshOne) {
     }
 }
 
+TEST_F(Drawing, AScoreThatGrowsInPlayIsLaidOutInTheMemoryOfItsFirstLayout) {
+    TextLayout score({.text = "", .size = 20});
+    const TextLayout::Glyph* memory = score.glyphs.data();
+    for (const char* text : {"0", "120", "4,560", "1,234,567", "+12,345,678 ×2"}) {
+        score.layOut({.text = text, .size = 20});
+        EXPECT_EQ(score.glyphs.data(), memory) << text;
+    }
+}
+
 TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
     const TextLayout arabic({.text = "عودة", .size = 20});
     EXPECT_GT(arabic.glyphs.front().character, arabic.glyphs.back().character);
