@@ -4,6 +4,7 @@
 
 #include "engine/content/check.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/offscreen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
@@ -68,6 +69,9 @@ children:
   - {position: [500, 0], Sprite: {image: traps/tnt_crate}})");
     DrawList list;
     engine.draw(list);
+    // Pictures are drawn ahead on another thread, and the frame after they are ready adds them to the atlas.
+    Painter::finishDrawingAhead();
+    engine.draw(list);
     list.atlas.takeUploads();
     view.child(0).child(0).setActive(true);
     engine.draw(list);
@@ -90,7 +94,10 @@ children:
     engine.draw(list);
     world().loadScene("Panels");
     runFrames();
-    for (int frame = 0; frame < 3; ++frame) engine.draw(list);
+    engine.draw(list);
+    // The letters are drawn on another thread, and a frame after they are ready adds them to the atlas.
+    Painter::finishDrawingAhead();
+    engine.draw(list);
     list.atlas.takeUploads();
     world().root().findIf(Search::everything, [](const Object& o) { return o.name() == "panel"; })->setActive(true);
     runFrames();
@@ -174,6 +181,29 @@ TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
     ASSERT_EQ(half.height, 1);
     EXPECT_THAT(std::span(half.at(0, 0), 4), testing::ElementsAre(255, 0, 0, 64));
     EXPECT_THAT(std::span(half.at(1, 0), 4), testing::ElementsAre(0, 255, 0, 128));
+}
+
+TEST(Bitmap, ShrinkingWeighsColourByAlphaSoThatClearPixelsLendNone) {
+    // Opaque red, then clear pixels that still hold blue, then half-clear green; two rows alike.
+    const std::array<std::array<std::uint8_t, 4>, 6> row{
+        {{255, 0, 0, 255}, {0, 0, 255, 0}, {0, 0, 255, 0}, {0, 0, 255, 0}, {0, 255, 0, 128}, {0, 255, 0, 128}}};
+    Bitmap bitmap(6, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 6; ++x) std::ranges::copy(row[x], bitmap.at(x, y));
+    }
+    struct Case {
+        int width;
+        std::vector<std::array<std::uint8_t, 4>> pixels;
+    };
+    for (const Case& c : {Case{3, {{255, 0, 0, 128}, {0, 0, 0, 0}, {0, 255, 0, 128}}},
+                          Case{2, {{255, 0, 0, 85}, {0, 255, 0, 85}}}, Case{1, {{127, 128, 0, 85}}}}) {
+        SCOPED_TRACE(c.width);
+        const Bitmap small = bitmap.shrunkTo(c.width);
+        ASSERT_EQ(small.width, c.width);
+        ASSERT_EQ(small.height, std::max(1, 2 * c.width / 6));
+        for (int x = 0; x < c.width; ++x)
+            EXPECT_THAT(std::span(small.at(x, 0), 4), testing::ElementsAreArray(c.pixels[x]));
+    }
 }
 
 TEST(DrawList, AnOpaqueBoxOverTheWholeScreenTakesThePlaceOfAllBelowIt) {
