@@ -105,6 +105,36 @@ children:
     EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady) {
+    const TextLayout layout({.text = "Zq", .size = 1});
+    DrawList list;
+    list.atlas.takeUploads();
+    float firstWidth = 0;
+    struct Step {
+        std::uint64_t frame;
+        float pixelsPerEm;
+        bool waitForDrawing;
+        std::size_t uploads;
+    };
+    for (const Step step : {Step{10, 37, false, 2},     // first seen: drawn at once
+                            Step{11, 44, false, 0},     // grown: the last frame's letters stand in, scaled
+                            Step{12, 44, true, 2},      // the sharp ones, drawn meanwhile on the other thread
+                            Step{20, 60, false, 2}}) {  // after frames that were not drawn, as for a screenshot
+        SCOPED_TRACE(step.frame);
+        if (step.waitForDrawing) Painter::finishDrawingAhead();
+        list.begin({1280, 720}, 1);
+        list.atlas.frame = step.frame;
+        list.place(Transform({640, 360}, 0, Vec2(step.pixelsPerEm)));
+        layout.draw(list, {}, kWhite);
+        EXPECT_EQ(list.atlas.takeUploads().size(), step.uploads);
+        // The letters keep their place and size whichever drawing they come from.
+        ASSERT_EQ(list.vertices.size(), 8u);
+        const float width = (list.vertices[2].position.x - list.vertices[0].position.x) / step.pixelsPerEm;
+        if (firstWidth == 0) firstWidth = width;
+        EXPECT_NEAR(width, firstWidth, 0.05f);
+    }
+}
+
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
     files.provide("art/bad.svg", "<svg width=\"9\" height=\"9\">\n<circle r=\"4\" fill=\"teal\"/></svg>");
     EXPECT_THAT(checkContent(), testing::Contains(testing::StartsWith("art/bad.svg:2: the paint 'teal'")));
