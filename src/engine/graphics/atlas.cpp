@@ -59,6 +59,10 @@ Bounds Atlas::blobUv(Blob blob, int blobRadius) {
 }
 
 Atlas::Region Atlas::add(const Bitmap& bitmap) {
+    return addPadded(padded(bitmap));
+}
+
+Bitmap Atlas::padded(const Bitmap& bitmap) {
     // A clear border keeps neighbours from bleeding in.
     Bitmap padded(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -69,17 +73,21 @@ Atlas::Region Atlas::add(const Bitmap& bitmap) {
             to[3] = from[3];
         }
     }
-    Shelf& shelf = shelfFor(padded.width, padded.height);
-    const int x = std::exchange(shelf.used, shelf.used + padded.width);
-    uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
-    const Vec2 corner(x + 1, shelf.y + 1);
-    return {generation_,
-            shelf.page,
-            {corner / Vec2(kPageSize), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSize)}};
+    return padded;
 }
 
-std::vector<Atlas::Upload> Atlas::takeUploads() {
-    return std::exchange(uploads_, {});
+Atlas::Region Atlas::addPadded(Bitmap padded) {
+    Shelf& shelf = shelfFor(padded.width, padded.height);
+    const int x = std::exchange(shelf.used, shelf.used + padded.width);
+    const Vec2 corner(x + 1, shelf.y + 1), size(padded.width - 2, padded.height - 2);
+    uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
+    return {generation_, shelf.page, {corner / Vec2(kPageSize), (corner + size) / Vec2(kPageSize)}};
+}
+
+std::vector<Atlas::Upload>& Atlas::takeUploads() {
+    taken_.clear();
+    std::swap(taken_, uploads_);
+    return taken_;
 }
 
 void Atlas::restart() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/math.h"
 #include "engine/graphics/bitmap.h"
 
@@ -44,7 +46,25 @@ public:
     /// Changes when the pages start afresh.
     int generation() const { return generation_; }
     Region add(const Bitmap& bitmap);
-    std::vector<Upload> takeUploads();
+    /// Pixels as a page holds them: with their colours multiplied by their alpha, and a clear border.
+    static Bitmap padded(const Bitmap& bitmap);
+    /// Takes what `padded` made, without another copy.
+    Region addPadded(Bitmap padded);
+    /// Good until the next call. The same two lists take turns, so that a frame's uploads take no new memory.
+    std::vector<Upload>& takeUploads();
+
+    /// While set, art that the pages lack is drawn away from the game's thread and added on a later call once it is
+    /// ready; each call that finds it not ready yet counts in `aheadWaiting`. What is drawn then is never seen.
+    bool ahead = false;
+    int aheadWaiting = 0;
+    /// Whether pictures drawn ahead go into the pages once ready, or wait off them, uncounted, until first seen.
+    bool aheadIntoPages = true;
+    /// The game's frame that is drawn, if the painter says so: what changes from one drawn frame to the next, such as a
+    /// growing text, may briefly make do with art it has.
+    std::uint64_t frame = 0;
+    /// How many more pixels art drawn ahead may add to the pages in this frame, so that uploading them stays short.
+    /// While any is left, the next drawing goes in whole.
+    long aheadRoom = 0;
 
 private:
     struct Shelf {
@@ -58,6 +78,7 @@ private:
 
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
+    std::vector<Upload> taken_;
     int generation_ = 0;
     int pages_ = 0;
     int nextY_ = 0;

@@ -92,13 +92,9 @@ Bitmap Bitmap::shrunkTo(int newWidth) const {
     Bitmap small(newWidth, std::max(1, height * newWidth / width));
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
-            int sums[kChannels] = {}, count = 0;
-            for (int fromY = y * height / small.height; fromY < (y + 1) * height / small.height; ++fromY) {
-                for (int fromX = x * width / small.width; fromX < (x + 1) * width / small.width; ++fromX, ++count) {
-                    for (int c = 0; c < kChannels; ++c) sums[c] += at(fromX, fromY)[c];
-                }
-            }
-            for (int c = 0; c < kChannels; ++c) small.at(x, y)[c] = static_cast<std::uint8_t>(sums[c] / count);
+            const Pixels covered{x * width / small.width, (x + 1) * width / small.width, y * height / small.height,
+                                 (y + 1) * height / small.height};
+            meanOf(covered, small.at(x, y));
         }
     }
     return small;
@@ -107,22 +103,23 @@ Bitmap Bitmap::shrunkTo(int newWidth) const {
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            int colour[3] = {}, alpha = 0, count = 0;
-            for (int fromY = 2 * y; fromY < std::min(2 * y + 2, height); ++fromY) {
-                for (int fromX = 2 * x; fromX < std::min(2 * x + 2, width); ++fromX, ++count) {
-                    const std::uint8_t* from = at(fromX, fromY);
-                    for (int c = 0; c < 3; ++c) colour[c] += from[c] * from[3];
-                    alpha += from[3];
-                }
-            }
-            std::uint8_t* to = half.at(x, y);
-            for (int c = 0; c < 3; ++c)
-                to[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : 0);
-            to[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
-        }
+        for (int x = 0; x < half.width; ++x)
+            meanOf({2 * x, std::min(2 * x + 2, width), 2 * y, std::min(2 * y + 2, height)}, half.at(x, y));
     }
     return half;
+}
+
+void Bitmap::meanOf(const Pixels& covered, std::uint8_t* to) const {
+    int colour[3] = {}, alpha = 0, count = 0;
+    for (int fromY = covered.top; fromY < covered.bottom; ++fromY) {
+        for (int fromX = covered.left; fromX < covered.right; ++fromX, ++count) {
+            const std::uint8_t* from = at(fromX, fromY);
+            for (int c = 0; c < 3; ++c) colour[c] += from[c] * from[3];
+            alpha += from[3];
+        }
+    }
+    for (int c = 0; c < 3; ++c) to[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : 0);
+    to[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
 }
 
 }  // namespace crumple

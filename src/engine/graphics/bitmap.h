@@ -21,9 +21,10 @@ struct Bitmap {
     static std::optional<Bitmap> fromPng(std::string_view png);
     /// Without alpha.
     std::string toPng() const;
+    /// As narrow as that, and as high as keeps its shape; each pixel is the mean of those it covers, weighted by their
+    /// alpha so that the clear ones lend no colour to an edge.
     Bitmap shrunkTo(int newWidth) const;
-    /// Half as wide and as high, rounded up, each pixel the mean of the four that it covers, weighted by their alpha so
-    /// that the clear ones lend no colour to an edge.
+    /// Half as wide and as high, rounded up, each pixel the mean of the four that it covers, weighted as above.
     Bitmap halved() const;
 
     std::uint8_t* at(int x, int y) { return &pixels[kChannels * (std::size_t{1} * y * width + x)]; }
@@ -33,6 +34,13 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+private:
+    /// Columns and rows, each from the first up to the last.
+    struct Pixels {
+        int left, right, top, bottom;
+    };
+    void meanOf(const Pixels& covered, std::uint8_t* to) const;
 };
 
 }  // namespace crumple

@@ -3,15 +3,22 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
 
 namespace crumple {
 namespace {
 
-/// Of drawing ahead, which keeps a scene's first frames short.
-constexpr auto kAheadEachFrame = std::chrono::milliseconds(4);
+/// Of the game's thread for drawing ahead, which keeps a scene's first frames short. Pictures are drawn on another
+/// thread; what this bounds is glyphs, and walking what is drawn ahead.
+constexpr auto kAheadEachFrame = std::chrono::microseconds(1000);
+/// Of pictures drawn ahead that may go into the atlas in one frame, so that uploading them stays short.
+constexpr long kAheadPixelsEachFrame = 512 * 512;
+/// Enough for what a scene brings into the world by itself, so that a figure coming in during play takes no memory.
+constexpr std::size_t kAheadRoom = 512;
 
 }  // namespace
 
@@ -33,8 +40,12 @@ void Overlay::onEnabled() {
 void Painter::paint(DrawList& list, float density) {
     if (!std::exchange(listening_, true)) world().sceneLoaded.connect(*this, [this] { gatherScene(); });
     list.begin(screen().size(), density);
+    list.atlas.frame = world().time().frame();
     // What the scene shows at once is drawn first, so that it shares the atlas's first page.
-    if (std::exchange(afresh_, false)) list.atlas.restart();
+    if (std::exchange(afresh_, false)) {
+        list.atlas.restart();
+        Picture::forgetDrawnAhead();
+    }
     const DrawList::State plain = list.state;
 
     list.background = kBlack;
@@ -65,6 +76,8 @@ void Painter::paint(DrawList& list, float density) {
 /// stay hidden, and would crowd the atlas.
 void Painter::gatherScene() {
     afresh_ = true;
+    ahead_.reserve(kAheadRoom);
+    stillAhead_.reserve(kAheadRoom);
     const Camera* camera = Camera::main();
     aheadView_ = camera ? std::optional(camera->toScreen()) : std::nullopt;
     for (ParticleSystem* effect : world().root().findAllInChildren<ParticleSystem>(Search::everything)) {
@@ -105,27 +118,48 @@ void Painter::drawAhead(DrawList& list, const Camera& camera) {
     const DrawList::State everywhere{.view = aheadView_.value_or(camera.toScreen()),
                                      .clip = {Vec2(-kEverywhere), Vec2(kEverywhere)}};
     list.state = everywhere;
+    list.atlas.ahead = true;
+    list.atlas.aheadRoom = kAheadPixelsEachFrame;
     const auto deadline = std::chrono::steady_clock::now() + kAheadEachFrame;
     for (; aheadDrawn_ < ahead_.size() && std::chrono::steady_clock::now() < deadline; ++aheadDrawn_) {
         const Ref<Drawable>& drawable = ahead_[aheadDrawn_];
         if (!drawable) continue;
+        const int waiting = list.atlas.aheadWaiting;
         list.place(drawable->object().transform());
         drawable->drawAhead(list);
+        // Some of its art is still being drawn, or waits for room: it is drawn ahead again on the next pass.
+        if (list.atlas.aheadWaiting > waiting) stillAhead_.push_back(drawable);
     }
     if (aheadDrawn_ == ahead_.size()) {
-        ahead_.clear();
+        std::swap(ahead_, stillAhead_);
+        stillAhead_.clear();
         aheadDrawn_ = 0;
-        while (!overlaysAhead_.empty() && std::chrono::steady_clock::now() < deadline) {
+        // An overlay whose letters were not all ready yet goes through them again in a later frame.
+        list.atlas.aheadIntoPages = false;
+        for (std::size_t left = overlaysAhead_.size(); left > 0 && std::chrono::steady_clock::now() < deadline;) {
             list.state = everywhere;
-            const Ref<Overlay> overlay = overlaysAhead_.back();
-            if (!overlay || overlay->drawAhead(list, deadline)) overlaysAhead_.pop_back();
+            const Ref<Overlay> overlay = overlaysAhead_[left - 1];
+            const int waiting = list.atlas.aheadWaiting;
+            if (!overlay || overlay->drawAhead(list, deadline)) {
+                if (!overlay || list.atlas.aheadWaiting == waiting)
+                    overlaysAhead_.erase(overlaysAhead_.begin() + (left - 1));
+                --left;
+            }
         }
     }
+    list.atlas.ahead = false;
+    list.atlas.aheadWaiting = 0;
+    list.atlas.aheadIntoPages = true;
     list.vertices.resize(vertices);
     list.indices.resize(indices);
     list.batches.resize(batches);
     if (open) list.batches.back() = *open;
     list.state = shown;
+}
+
+void Painter::finishDrawingAhead() {
+    Picture::finishDrawingAhead();
+    Fonts::shared().finishDrawingAhead();
 }
 
 void Painter::collectOverlays(std::vector<Overlay*>& overlays) {

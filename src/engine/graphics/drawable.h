@@ -56,11 +56,14 @@ private:
 };
 
 /// Draws a whole frame: the world through the main camera, then the overlays. Then it draws, unseen, what has come into
-/// the world out of view or hidden, and the hidden letters of a new scene, for a few milliseconds a frame, so that
-/// their art is ready before they show.
+/// the world out of view or hidden, and the hidden letters and pictures of a new scene, so that their art is ready
+/// before they show. Their pictures and letters are drawn on another thread; what is ready goes into the atlas a
+/// little each frame, and a new scene's hidden pictures wait off it until they show.
 class Painter : public Referable {
 public:
     void paint(DrawList& list, float density);
+    /// Waits until the art and letters asked for ahead are drawn, which a later frame then adds.
+    static void finishDrawingAhead();
     /// The running overlays, bottom first.
     static void collectOverlays(std::vector<Overlay*>& overlays);
 
@@ -75,6 +78,8 @@ private:
     bool afresh_ = false;
     std::uint64_t newestSeen_ = 0;
     std::vector<Ref<Drawable>> ahead_;
+    /// Of those drawn ahead in this pass, the ones whose art was not all ready.
+    std::vector<Ref<Drawable>> stillAhead_;
     std::size_t aheadDrawn_ = 0;
     std::vector<Ref<Overlay>> overlaysAhead_;
     /// The camera's view as the scene made it, before anything zoomed.

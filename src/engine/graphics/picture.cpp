@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "engine/base/parse.h"
 #include "engine/content/check.h"
@@ -65,6 +69,8 @@ const ContentCheck kCheck([](Findings& findings) {
 struct Picture::Source {
     /// Enough for every power of two from the smallest raster to the largest.
     static constexpr int kPowers = 8;
+    /// Where a size stands with the thread that draws ahead.
+    enum class Ahead : std::uint8_t { none, asked, drawing, ready };
 
     std::string file;
     std::string svg;
@@ -72,6 +78,11 @@ struct Picture::Source {
     Vec2 size;
     /// By the power of two that it was magnified by, from the least.
     std::array<Atlas::Region, kPowers> regions;
+    /// Guarded by the drawer's lock, as is `drawnAhead`.
+    std::array<Ahead, kPowers> ahead{};
+    /// Ready for the atlas, as `Atlas::padded` makes them.
+    std::array<Bitmap, kPowers> drawnAhead;
+    bool heldByDrawer = false;
 
     int leastPower() const {
         return svg.empty() ? 0 : static_cast<int>(std::ceil(std::log2(kSmallestRaster / longest())));
@@ -104,6 +115,181 @@ struct Picture::Source {
     }
 };
 
+/// Draws pictures for the atlases on a thread of its own, so that drawing ahead takes little of the game's thread.
+/// It draws a size and halves it for every smaller one, as `Source::addFrom` does, and keeps them until they are
+/// taken or forgotten.
+class Picture::Drawer {
+public:
+    using Ahead = Source::Ahead;
+
+    static Drawer& shared() {
+        static Drawer drawer;
+        return drawer;
+    }
+
+    ~Drawer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        asked_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    /// Adds what it has drawn of that size, with the smaller sizes drawn with it, and true; or false once it has
+    /// asked for it (ahead), or when the caller had better draw it itself. A size that is being drawn is waited for,
+    /// unless the atlas draws ahead. Art drawn ahead that does not fit the atlas's room for this frame waits.
+    bool addReady(const std::shared_ptr<Source>& shared, int power, Atlas& atlas) {
+        Source& source = *shared;
+        const int at = power - source.leastPower();
+        std::array<Bitmap, Source::kPowers> taken;
+        int least = at;
+        {
+            std::unique_lock lock(mutex_);
+            if (!atlas.ahead) drawn_.wait(lock, [&] { return source.ahead[at] != Ahead::drawing; });
+            const bool waits = atlas.ahead && atlas.aheadIntoPages;
+            switch (source.ahead[at]) {
+                case Ahead::none:
+                    if (!atlas.ahead) return false;
+                    ask(shared, power);
+                    atlas.aheadWaiting += waits;
+                    return false;
+                case Ahead::asked:
+                    // Drawn here and now instead, as it is needed.
+                    if (!atlas.ahead) source.ahead[at] = Ahead::none;
+                    [[fallthrough]];
+                case Ahead::drawing: atlas.aheadWaiting += waits; return false;
+                case Ahead::ready:
+                    if (atlas.ahead && !atlas.aheadIntoPages) return false;
+                    break;
+            }
+            long pixels = 0;
+            for (int i = at; i >= 0 && source.ahead[i] == Ahead::ready && !atlas.holds(source.regions[i]); --i) {
+                pixels += static_cast<long>(source.drawnAhead[i].width) * source.drawnAhead[i].height;
+                least = i;
+            }
+            if (atlas.ahead && atlas.aheadRoom <= 0) {
+                ++atlas.aheadWaiting;
+                return false;
+            }
+            if (atlas.ahead) atlas.aheadRoom -= pixels;
+            for (int i = at; i >= least; --i) {
+                taken[i] = std::move(source.drawnAhead[i]);
+                source.drawnAhead[i] = {};
+                source.ahead[i] = Ahead::none;
+            }
+        }
+        for (int i = at; i >= least; --i) source.regions[i] = atlas.addPadded(std::move(taken[i]));
+        return true;
+    }
+
+    void finish() {
+        std::unique_lock lock(mutex_);
+        drawn_.wait(lock, [&] { return next_ == queue_.size() && !busy_; });
+    }
+
+    void forget() {
+        const std::scoped_lock lock(mutex_);
+        ++epoch_;
+        for (std::size_t i = next_; i < queue_.size(); ++i) {
+            Source& source = *queue_[i].source;
+            Ahead& state = source.ahead[queue_[i].power - source.leastPower()];
+            if (state == Ahead::asked) state = Ahead::none;
+        }
+        queue_.clear();
+        next_ = 0;
+        for (const std::shared_ptr<Source>& source : held_) {
+            for (int at = 0; at < Source::kPowers; ++at) {
+                if (source->ahead[at] == Ahead::ready) {
+                    source->ahead[at] = Ahead::none;
+                    source->drawnAhead[at] = {};
+                }
+            }
+            source->heldByDrawer = false;
+        }
+        held_.clear();
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<Source> source;
+        int power;
+    };
+    /// Enough for a scene's art, so that asking takes no memory of the game's thread.
+    static constexpr std::size_t kQueueRoom = 512;
+
+    void ask(const std::shared_ptr<Source>& source, int power) {
+        source->ahead[power - source->leastPower()] = Ahead::asked;
+        if (queue_.capacity() == 0) queue_.reserve(kQueueRoom);
+        queue_.push_back({source, power});
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        asked_.notify_one();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            asked_.wait(lock, [&] { return stopping_ || next_ < queue_.size(); });
+            if (stopping_) return;
+            const Job job = std::move(queue_[next_++]);
+            if (next_ == queue_.size()) {
+                queue_.clear();
+                next_ = 0;
+            }
+            Source& source = *job.source;
+            const int at = job.power - source.leastPower();
+            if (source.ahead[at] != Ahead::asked) {
+                drawn_.notify_all();
+                continue;
+            }
+            source.ahead[at] = Ahead::drawing;
+            busy_ = true;
+            const int epoch = epoch_;
+            lock.unlock();
+            std::array<Bitmap, Source::kPowers> chain;
+            bool drew = true;
+            try {
+                Bitmap drawn = source.draw(std::exp2(static_cast<float>(job.power)));
+                for (int i = at;; --i) {
+                    chain[i] = Atlas::padded(drawn);
+                    if (i == 0) break;
+                    drawn = drawn.halved();
+                }
+            } catch (...) {
+                // Drawn again on the game's thread when it is needed, which reports what is wrong.
+                drew = false;
+            }
+            lock.lock();
+            busy_ = false;
+            source.ahead[at] = Ahead::none;
+            if (drew && epoch == epoch_) publish(job.source, at, chain);
+            drawn_.notify_all();
+        }
+    }
+
+    void publish(const std::shared_ptr<Source>& shared, int at, std::array<Bitmap, Source::kPowers>& chain) {
+        Source& source = *shared;
+        for (int i = at; i >= 0; --i) {
+            if (i == at || source.ahead[i] == Ahead::none || source.ahead[i] == Ahead::asked) {
+                source.drawnAhead[i] = std::move(chain[i]);
+                source.ahead[i] = Ahead::ready;
+            }
+        }
+        if (!std::exchange(source.heldByDrawer, true)) held_.push_back(shared);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::condition_variable drawn_;
+    std::vector<Job> queue_;
+    std::size_t next_ = 0;
+    std::vector<std::shared_ptr<Source>> held_;
+    int epoch_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 struct Picture::File {
     explicit File(const std::string& name) {
         source->file = fileOf(name);
@@ -133,8 +319,19 @@ const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const 
         atlas.holds(smaller))
         return smaller;
     const Atlas::Region& region = source.regions[power - source.leastPower()];
-    if (!atlas.holds(region)) source.addFrom(atlas, power);
+    if (atlas.holds(region)) return region;
+    // A bitmap costs nothing to draw.
+    if (source.svg.empty() || (!Drawer::shared().addReady(source_, power, atlas) && !atlas.ahead))
+        source.addFrom(atlas, power);
     return region;
+}
+
+void Picture::finishDrawingAhead() {
+    Drawer::shared().finish();
+}
+
+void Picture::forgetDrawnAhead() {
+    Drawer::shared().forget();
 }
 
 Bitmap Picture::rasterise() const {

@@ -20,14 +20,21 @@ public:
 
     /// In its own pixels.
     Vec2 size() const;
-    /// Where the atlas has it, drawn sharply enough for that many screen pixels to each of its own.
+    /// Where the atlas has it, drawn sharply enough for that many screen pixels to each of its own. While the atlas
+    /// draws ahead, a size that it lacks is drawn on another thread, and the region stays stale until a later call
+    /// finds that drawing ready; otherwise it is drawn at once, or waited for if the other thread is drawing it.
     const Atlas::Region& regionIn(Atlas& atlas, float magnification) const;
+    /// Waits until all that was asked to be drawn ahead is ready.
+    static void finishDrawingAhead();
+    /// Drops what was drawn ahead and not yet taken, and what is still asked for: a new scene needs other art.
+    static void forgetDrawnAhead();
     /// At its own size.
     Bitmap rasterise() const;
 
 private:
     struct Source;
     struct File;
+    class Drawer;
     std::shared_ptr<Source> source_;
 };
 

@@ -73,12 +73,19 @@ Fonts::Fonts(const std::string& settingsFile) {
         FT_Set_Pixel_Sizes(shapingFace, 0, kShapingPixels);
         hb_font_t* shaper = hb_ft_font_create_referenced(shapingFace);
         hb_ft_font_set_load_flags(shaper, kLoadFlags);
-        fonts_.push_back({face, font["embolden"].orElse(0.0f), shapingFace, shaper});
+        fonts_.push_back({face, font["embolden"].orElse(0.0f), shapingFace, shaper, file});
     }
     buffer_ = hb_buffer_create();
+    queue_.reserve(kQueueRoom);
 }
 
 Fonts::~Fonts() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    asked_.notify_all();
+    if (drawer_.joinable()) drawer_.join();
     hb_buffer_destroy(buffer_);
     for (const Font& font : fonts_) hb_font_destroy(font.shaper);
     FT_Done_FreeType(library_);
@@ -143,13 +150,138 @@ void Fonts::shapeMixed(std::u32string_view line, bool rightToLeft) {
     }
 }
 
-const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline) {
-    const int pixels = rasterSize(pixelsPerEm);
-    Image& image = images_[{font, glyph, pixels, outline}];
-    if (atlas.holds(image.region)) return image;
+namespace {
 
-    FT_Face face = fonts_[font].face;
-    const float embolden = fonts_[font].embolden;
+void markDrawn(std::array<std::uint64_t, 2>& drawnIn, std::uint64_t frame) {
+    if (drawnIn[0] != frame) drawnIn = {frame, drawnIn[0]};
+}
+
+}  // namespace
+
+const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline,
+                                 bool resizing) {
+    const Key key{font, glyph, outline, rasterSize(pixelsPerEm)};
+    const auto at = images_.try_emplace(key).first;
+    Entry& entry = at->second;
+    if (atlas.holds(entry.image.region) || takeDrawn(atlas, entry)) {
+        markDrawn(entry.drawnIn, atlas.frame);
+        return entry.image;
+    }
+    if (atlas.ahead) {
+        ask(key, entry);
+        ++atlas.aheadWaiting;
+        return entry.image;
+    }
+    if (Entry* near = resizing ? standIn(atlas, at) : nullptr) {
+        ask(key, entry);
+        markDrawn(near->drawnIn, atlas.frame);
+        return near->image;
+    }
+    {
+        // Drawn here and now, as nothing can stand in for it; the other thread passes it over if it is still asked.
+        const std::scoped_lock lock(mutex_);
+        if (entry.ahead == Ahead::asked) entry.ahead = Ahead::none;
+    }
+    auto [padded, box] = render(fonts_[font].face, fonts_[font].embolden, glyph, std::get<3>(key), outline);
+    entry.image = {atlas.addPadded(std::move(padded)), box};
+    markDrawn(entry.drawnIn, atlas.frame);
+    return entry.image;
+}
+
+bool Fonts::takeDrawn(Atlas& atlas, Entry& entry) {
+    Bitmap drawn;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (entry.ahead != Ahead::ready) return false;
+        if (atlas.ahead) {
+            if (atlas.aheadRoom <= 0) return false;
+            atlas.aheadRoom -= static_cast<long>(entry.drawn.width) * entry.drawn.height;
+        }
+        entry.ahead = Ahead::none;
+        drawn = std::move(entry.drawn);
+        entry.drawn = {};
+        entry.image.box = entry.drawnBox;
+    }
+    entry.image.region = atlas.addPadded(std::move(drawn));
+    return true;
+}
+
+Fonts::Entry* Fonts::standIn(const Atlas& atlas, Entries::iterator at) {
+    const auto& [font, glyph, outline, pixels] = at->first;
+    const auto sameGlyph = [&](Entries::iterator other) {
+        const auto& [otherFont, otherGlyph, otherOutline, otherPixels] = other->first;
+        return otherFont == font && otherGlyph == glyph && otherOutline == outline && otherPixels <= 2 * pixels &&
+               2 * otherPixels >= pixels;
+    };
+    const auto stands = [&](const Entry& entry) {
+        const bool drawnBefore =
+            atlas.frame > 1 && std::ranges::find(entry.drawnIn, atlas.frame - 1) != entry.drawnIn.end();
+        return drawnBefore && atlas.holds(entry.image.region);
+    };
+    for (auto larger = std::next(at); larger != images_.end() && sameGlyph(larger); ++larger) {
+        if (stands(larger->second)) return &larger->second;
+    }
+    for (auto smaller = at; smaller != images_.begin() && sameGlyph(std::prev(smaller)); --smaller) {
+        if (stands(std::prev(smaller)->second)) return &std::prev(smaller)->second;
+    }
+    return nullptr;
+}
+
+void Fonts::finishDrawingAhead() {
+    std::unique_lock lock(mutex_);
+    drawn_.wait(lock, [&] { return next_ == queue_.size() && !busy_; });
+}
+
+void Fonts::ask(const Key& key, Entry& entry) {
+    const std::scoped_lock lock(mutex_);
+    if (entry.ahead != Ahead::none) return;
+    entry.ahead = Ahead::asked;
+    queue_.emplace_back(key, &entry);
+    if (!drawer_.joinable()) drawer_ = std::thread([this] { drawAway(); });
+    asked_.notify_one();
+}
+
+/// With faces of its own, as a face serves one thread at a time.
+void Fonts::drawAway() {
+    FT_Library library = nullptr;
+    std::vector<FT_Face> faces;
+    const bool started = FT_Init_FreeType(&library) == 0;
+    for (const Font& font : fonts_) {
+        FT_Face face = nullptr;
+        if (started && FT_New_Face(library, font.file.c_str(), 0, &face) != 0) face = nullptr;
+        faces.push_back(face);
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        asked_.wait(lock, [&] { return stopping_ || next_ < queue_.size(); });
+        if (stopping_) break;
+        const auto [key, entry] = queue_[next_++];
+        if (next_ == queue_.size()) {
+            queue_.clear();
+            next_ = 0;
+        }
+        const auto& [font, glyph, outline, pixels] = key;
+        if (entry->ahead != Ahead::asked || !faces[font]) {
+            if (entry->ahead == Ahead::asked) entry->ahead = Ahead::none;
+            drawn_.notify_all();
+            continue;
+        }
+        entry->ahead = Ahead::drawing;
+        busy_ = true;
+        lock.unlock();
+        Drawn drawn = render(faces[font], fonts_[font].embolden, glyph, pixels, outline);
+        lock.lock();
+        busy_ = false;
+        entry->drawn = std::move(drawn.padded);
+        entry->drawnBox = drawn.box;
+        entry->ahead = Ahead::ready;
+        drawn_.notify_all();
+    }
+    lock.unlock();
+    if (started) FT_Done_FreeType(library);
+}
+
+Fonts::Drawn Fonts::render(FT_Face face, float embolden, unsigned glyph, int pixels, float outline) {
     FT_Set_Pixel_Sizes(face, 0, pixels);
     FT_Load_Glyph(face, glyph, kLoadFlags);
     const auto toFixed = [pixels](float ems) { return static_cast<FT_Pos>(ems * pixels * kFixedPoint); };
@@ -159,16 +291,17 @@ const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float p
     FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
 
     const FT_Bitmap& coverage = face->glyph->bitmap;
-    Bitmap bitmap(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            std::fill_n(bitmap.at(x, y), 3, 255);
-            bitmap.at(x, y)[3] = coverage.buffer[y * coverage.pitch + x];
+    const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
+    // White, with a clear border, as the atlas takes it.
+    Bitmap padded(width + 2, height + 2);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t alpha = coverage.buffer[y * coverage.pitch + x];
+            std::fill_n(padded.at(x + 1, y + 1), Bitmap::kChannels, alpha);
         }
     }
-    const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.height);
-    return image = {atlas.add(bitmap),
-                    {corner / Vec2(pixels), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(pixels)}};
+    const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - height);
+    return {std::move(padded), {corner / Vec2(pixels), (corner + Vec2(width, height)) / Vec2(pixels)}};
 }
 
 int Fonts::fontOf(char32_t character) const {

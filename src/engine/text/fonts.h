@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <condition_variable>
 #include <map>
+#include <memory_resource>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/graphics/atlas.h"
@@ -37,8 +42,14 @@ public:
     /// One line's glyphs, from left to right, good until the next call. A line that needs no bidirectional pass, as
     /// every line of most languages, is shaped into buffers kept from one call to the next, so it costs no memory.
     std::span<const Shaped> shape(std::u32string_view line, bool rightToLeft);
-    /// A glyph, sharp at `pixelsPerEm`, and fattened by `outline` on every side.
-    const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline);
+    /// A glyph, sharp at `pixelsPerEm`, and fattened by `outline` on every side. For a text that is `resizing`, a size
+    /// that is not drawn yet is drawn on another thread when the frame before drew a size of the glyph within an
+    /// octave: that one stands in, scaled, until the sharp one is ready, a frame or two later. Otherwise it is drawn
+    /// at once, so that a frame drawn alone, such as a screenshot, is sharp. While the atlas draws ahead, it is always
+    /// drawn on the other thread, and added on a later call once ready.
+    const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline, bool resizing = false);
+    /// Waits until every glyph asked of the other thread is drawn.
+    void finishDrawingAhead();
 
 private:
     struct Font {
@@ -47,9 +58,39 @@ private:
         /// A face of its own, which stays at the size that shaping uses while the other draws at any.
         FT_FaceRec_* shapingFace;
         hb_font_t* shaper;
+        std::string file;
     };
+    /// Font, glyph, outline and pixels per em: the sizes of one glyph lie together.
+    using Key = std::tuple<int, unsigned, float, int>;
+    enum class Ahead : std::uint8_t { none, asked, drawing, ready };
+    struct Entry {
+        Image image;
+        /// The last two of the game's frames in which it was drawn from the atlas, the latest first.
+        std::array<std::uint64_t, 2> drawnIn{};
+        /// Guarded by `mutex_`, as are the drawing and its box, which the other thread makes.
+        Ahead ahead = Ahead::none;
+        Bitmap drawn;
+        Bounds drawnBox;
+    };
+    struct Drawn {
+        Bitmap padded;
+        Bounds box;
+    };
+    using Entries = std::pmr::map<Key, Entry>;
+
+    /// Enough for some thousands of glyphs at their sizes.
+    static constexpr std::size_t kEntryMemory = 1 << 20;
+    /// Enough for a scene's letters, so that asking takes no memory.
+    static constexpr std::size_t kQueueRoom = 1024;
 
     int fontOf(char32_t character) const;
+    static Drawn render(FT_FaceRec_* face, float embolden, unsigned glyph, int pixels, float outline);
+    /// Adds what the other thread drew for it, if it is ready.
+    bool takeDrawn(Atlas& atlas, Entry& entry);
+    /// A size of the same glyph within an octave that the atlas holds and that the frame before drew, the larger first.
+    Entry* standIn(const Atlas& atlas, Entries::iterator at);
+    void ask(const Key& key, Entry& entry);
+    void drawAway();
     void shapeEachFont(std::u32string_view line, int script);
     void shapeMixed(std::u32string_view line, bool rightToLeft);
 
@@ -57,7 +98,18 @@ private:
     std::vector<Font> fonts_;
     hb_buffer_t* buffer_ = nullptr;
     std::vector<Shaped> shaped_;
-    std::map<std::tuple<int, unsigned, int, float>, Image> images_;
+    /// Entries are never erased, so they come from memory set aside at the start rather than one allocation each.
+    std::pmr::monotonic_buffer_resource entryMemory_{kEntryMemory};
+    Entries images_{&entryMemory_};
+
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::condition_variable drawn_;
+    std::vector<std::pair<Key, Entry*>> queue_;
+    std::size_t next_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread drawer_;
 };
 
 }  // namespace crumple

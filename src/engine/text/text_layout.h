@@ -60,6 +60,12 @@ struct TextLayout {
     float size = 0;  ///< Of an em, after shrinking.
     Vec2 extent;
     Vec2 end;  ///< Where the next character would go.
+
+private:
+    /// The pixels per em that it was last drawn at, and the frame in which they changed: the letters of a text that
+    /// grows or shrinks may be drawn from a size at hand while the new one is made.
+    mutable float drawnAt_ = 0;
+    mutable std::uint64_t resizedIn_ = 0;
 };
 
 }  // namespace crumple

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 
@@ -122,21 +123,21 @@ void Canvas::draw(DrawList& list) {
 }
 
 bool Canvas::drawAhead(DrawList& list, std::chrono::steady_clock::time_point deadline) {
-    if (textsAhead_.empty()) {
-        for (Text* text : object().findAllInChildren<Text>(Search::everything)) {
-            if (text->object().findInParents<Canvas>() == this) textsAhead_.emplace_back(text);
+    if (graphicsAhead_.empty()) {
+        for (Graphic* graphic : object().findAllInChildren<Graphic>(Search::everything)) {
+            if (graphic->object().findInParents<Canvas>() == this) graphicsAhead_.emplace_back(graphic);
         }
     }
     list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
-    for (; textsDrawn_ < textsAhead_.size() && std::chrono::steady_clock::now() < deadline; ++textsDrawn_) {
-        if (Text* text = textsAhead_[textsDrawn_].get()) {
-            list.place(text->object().transform());
-            text->drawAhead(list);
+    for (; graphicsDrawn_ < graphicsAhead_.size() && std::chrono::steady_clock::now() < deadline; ++graphicsDrawn_) {
+        if (Graphic* graphic = graphicsAhead_[graphicsDrawn_].get()) {
+            list.place(graphic->object().transform());
+            graphic->drawAhead(list);
         }
     }
-    if (textsDrawn_ < textsAhead_.size()) return false;
-    textsAhead_.clear();
-    textsDrawn_ = 0;
+    if (graphicsDrawn_ < graphicsAhead_.size()) return false;
+    graphicsAhead_.clear();
+    graphicsDrawn_ = 0;
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace crumple {
 
-class Text;
+class Graphic;
 
 /// The root of a screen's widgets, drawn over the world in tree order. Below it positions are in canvas units, with the
 /// origin at the centre of the screen. All canvases share one scale, set by `canvas` in engine.yaml.
@@ -33,13 +33,13 @@ public:
     static bool reaches(const Object& child);
 
     void draw(DrawList& list) override;
-    /// The letters of its hidden panels too, at the scale that their objects have now. Their pictures would take more
-    /// of the atlas than it holds together, and so are drawn when they first show.
+    /// The letters and pictures of its hidden panels too, at the scale that their objects have now. Their pictures
+    /// would take more of the atlas than it holds together, and so wait off it until they first show.
     bool drawAhead(DrawList& list, std::chrono::steady_clock::time_point deadline) override;
 
 private:
-    std::vector<Ref<Text>> textsAhead_;
-    std::size_t textsDrawn_ = 0;
+    std::vector<Ref<Graphic>> graphicsAhead_;
+    std::size_t graphicsDrawn_ = 0;
 };
 
 }  // namespace crumple

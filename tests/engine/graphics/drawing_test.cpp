@@ -4,6 +4,7 @@
 
 #include "engine/content/check.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/offscreen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
@@ -68,6 +69,9 @@ children:
   - {position: [500, 0], Sprite: {image: traps/tnt_crate}})");
     DrawList list;
     engine.draw(list);
+    // Pictures are drawn ahead on another thread, and the frame after they are ready adds them to the atlas.
+    Painter::finishDrawingAhead();
+    engine.draw(list);
     list.atlas.takeUploads();
     view.child(0).child(0).setActive(true);
     engine.draw(list);
@@ -90,12 +94,45 @@ children:
     engine.draw(list);
     world().loadScene("Panels");
     runFrames();
-    for (int frame = 0; frame < 3; ++frame) engine.draw(list);
+    engine.draw(list);
+    // The letters are drawn on another thread, and a frame after they are ready adds them to the atlas.
+    Painter::finishDrawingAhead();
+    engine.draw(list);
     list.atlas.takeUploads();
     world().root().findIf(Search::everything, [](const Object& o) { return o.name() == "panel"; })->setActive(true);
     runFrames();
     engine.draw(list);
     EXPECT_THAT(list.atlas.takeUploads(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady) {
+    const TextLayout layout({.text = "Zq", .size = 1});
+    DrawList list;
+    list.atlas.takeUploads();
+    float firstWidth = 0;
+    struct Step {
+        std::uint64_t frame;
+        float pixelsPerEm;
+        bool waitForDrawing;
+        std::size_t uploads;
+    };
+    for (const Step step : {Step{10, 37, false, 2},     // first seen: drawn at once
+                            Step{11, 44, false, 0},     // grown: the last frame's letters stand in, scaled
+                            Step{12, 44, true, 2},      // the sharp ones, drawn meanwhile on the other thread
+                            Step{20, 60, false, 2}}) {  // after frames that were not drawn, as for a screenshot
+        SCOPED_TRACE(step.frame);
+        if (step.waitForDrawing) Painter::finishDrawingAhead();
+        list.begin({1280, 720}, 1);
+        list.atlas.frame = step.frame;
+        list.place(Transform({640, 360}, 0, Vec2(step.pixelsPerEm)));
+        layout.draw(list, {}, kWhite);
+        EXPECT_EQ(list.atlas.takeUploads().size(), step.uploads);
+        // The letters keep their place and size whichever drawing they come from.
+        ASSERT_EQ(list.vertices.size(), 8u);
+        const float width = (list.vertices[2].position.x - list.vertices[0].position.x) / step.pixelsPerEm;
+        if (firstWidth == 0) firstWidth = width;
+        EXPECT_NEAR(width, firstWidth, 0.05f);
+    }
 }
 
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
@@ -183,6 +220,29 @@ TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
     ASSERT_EQ(half.height, 1);
     EXPECT_THAT(std::span(half.at(0, 0), 4), testing::ElementsAre(255, 0, 0, 64));
     EXPECT_THAT(std::span(half.at(1, 0), 4), testing::ElementsAre(0, 255, 0, 128));
+}
+
+TEST(Bitmap, ShrinkingWeighsColourByAlphaSoThatClearPixelsLendNone) {
+    // Opaque red, then clear pixels that still hold blue, then half-clear green; two rows alike.
+    const std::array<std::array<std::uint8_t, 4>, 6> row{
+        {{255, 0, 0, 255}, {0, 0, 255, 0}, {0, 0, 255, 0}, {0, 0, 255, 0}, {0, 255, 0, 128}, {0, 255, 0, 128}}};
+    Bitmap bitmap(6, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 6; ++x) std::ranges::copy(row[x], bitmap.at(x, y));
+    }
+    struct Case {
+        int width;
+        std::vector<std::array<std::uint8_t, 4>> pixels;
+    };
+    for (const Case& c : {Case{3, {{255, 0, 0, 128}, {0, 0, 0, 0}, {0, 255, 0, 128}}},
+                          Case{2, {{255, 0, 0, 85}, {0, 255, 0, 85}}}, Case{1, {{127, 128, 0, 85}}}}) {
+        SCOPED_TRACE(c.width);
+        const Bitmap small = bitmap.shrunkTo(c.width);
+        ASSERT_EQ(small.width, c.width);
+        ASSERT_EQ(small.height, std::max(1, 2 * c.width / 6));
+        for (int x = 0; x < c.width; ++x)
+            EXPECT_THAT(std::span(small.at(x, 0), 4), testing::ElementsAreArray(c.pixels[x]));
+    }
 }
 
 TEST(DrawList, AnOpaqueBoxOverTheWholeScreenTakesThePlaceOfAllBelowIt) {
