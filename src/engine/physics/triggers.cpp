@@ -9,6 +9,8 @@ namespace {
 /// A fast pair is also tested this far apart along its way, so that neither slips through the other.
 constexpr float kStride = 0.2f;
 constexpr float kMostStrides = 16;
+/// A share of the sizes involved that makes up for rounding when a box is worked out from a reach.
+constexpr float kRoughMargin = 1e-3f;
 
 bool overlapAt(float t, const ColliderProxy& a, const ColliderProxy& b) {
     return a.built().overlaps(a.rig()->sweep(t).transform(), b.built(), b.rig()->sweep(t).transform());
@@ -21,6 +23,16 @@ bool crossedOnTheWay(const ColliderProxy& a, const ColliderProxy& b) {
         if (overlapAt(i / strides, a, b)) return true;
     }
     return false;
+}
+
+/// Holds the swept bounds of a collider: no part of its shapes lies further than their reach from its rig's origin.
+b2AABB roughSweep(const ColliderProxy& collider) {
+    const Rig& rig = *collider.rig();
+    const b2Vec2 end = rig.box2d().GetTransform().p;
+    const b2Vec2 start = end + toBox2d(rig.sweep(0).position - rig.sweep(1).position);
+    const b2Vec2 far = b2Max(b2Abs(start), b2Abs(end));
+    const float reach = collider.built().reach() * (1 + kRoughMargin) + kRoughMargin * (1 + far.x + far.y);
+    return {b2Min(start, end) - b2Vec2(reach, reach), b2Max(start, end) + b2Vec2(reach, reach)};
 }
 
 }  // namespace
@@ -60,6 +72,27 @@ private:
     const ColliderProxy* last_ = nullptr;
 };
 
+/// Passes on only what the tree would have found inside a collider's swept bounds, which it works out the first time
+/// the tree finds something inside a larger box. The tree visits its leaves in the same order whatever the box.
+class Triggers::Narrowing final {
+public:
+    Narrowing(const b2DynamicTree& tree, Search& search, ColliderProxy& own)
+        : tree_(tree), search_(search), own_(own) {}
+
+    bool QueryCallback(int node) {
+        if (!swept_) sweep(own_);
+        swept_ = true;
+        if (b2TestOverlap(tree_.GetFatAABB(node), own_.sweptBounds_)) search_.QueryCallback(node);
+        return true;
+    }
+
+private:
+    const b2DynamicTree& tree_;
+    Search& search_;
+    ColliderProxy& own_;
+    bool swept_ = false;
+};
+
 void Triggers::add(ColliderProxy& trigger) {
     trigger.triggerNode_ = tree_.CreateProxy(trigger.built().bounds(trigger.rig()->box2d().GetTransform()), &trigger);
 }
@@ -78,22 +111,38 @@ bool Triggers::isStirred(const ColliderProxy& collider) {
 
 void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
     contacts.doubtStirredOverlaps();
-    for (const ColliderProxy* collider : stirred_) collider->built().prefetch();
+    for (const ColliderProxy* collider : stirred_) {
+        if (collider->isTrigger()) collider->built().prefetch();
+    }
     for (ColliderProxy* collider : stirred_) {
-        const Rig& rig = *collider->rig();
-        b2AABB& swept = collider->sweptBounds_;
-        swept = collider->built().bounds(rig.box2d().GetTransform());
-        const b2Vec2 back = toBox2d(rig.sweep(0).position - rig.sweep(1).position);
-        swept.Combine({swept.lowerBound + back, swept.upperBound + back});
-        if (collider->triggerNode_ != b2_nullNode) tree_.MoveProxy(collider->triggerNode_, swept, -0.5f * back);
+        if (!collider->isTrigger()) continue;
+        const b2Vec2 back = sweep(*collider);
+        if (collider->triggerNode_ != b2_nullNode)
+            tree_.MoveProxy(collider->triggerNode_, collider->sweptBounds_, -0.5f * back);
     }
     for (ColliderProxy* collider : stirred_) {
         Search search(tree_, contacts, *collider);
-        tree_.Query(&search, collider->sweptBounds_);
-        if (collider->isTrigger()) solids.QueryAABB(&search, collider->sweptBounds_);
+        if (collider->isTrigger()) {
+            tree_.Query(&search, collider->sweptBounds_);
+            solids.QueryAABB(&search, collider->sweptBounds_);
+        } else {
+            // Most solids are far from every trigger, so their shapes' bounds are worked out only once the tree has
+            // something near them.
+            Narrowing narrowing(tree_, search, *collider);
+            tree_.Query(&narrowing, roughSweep(*collider));
+        }
     }
     for (ColliderProxy* collider : stirred_) collider->stirred_ = false;
     stirred_.clear();
+}
+
+b2Vec2 Triggers::sweep(ColliderProxy& collider) {
+    const Rig& rig = *collider.rig();
+    b2AABB& swept = collider.sweptBounds_;
+    swept = collider.built().bounds(rig.box2d().GetTransform());
+    const b2Vec2 back = toBox2d(rig.sweep(0).position - rig.sweep(1).position);
+    swept.Combine({swept.lowerBound + back, swept.upperBound + back});
+    return back;
 }
 
 }  // namespace crumple

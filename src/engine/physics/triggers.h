@@ -23,6 +23,10 @@ public:
 
 private:
     class Search;
+    class Narrowing;
+
+    /// Works out the bounds of a collider's shapes along the last step, and returns its way back to where it began.
+    static b2Vec2 sweep(ColliderProxy& collider);
 
     b2DynamicTree tree_;
     std::vector<ColliderProxy*> stirred_;

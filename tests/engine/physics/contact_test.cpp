@@ -124,5 +124,29 @@ TEST_F(Contact, TriggersStayOnSleepingBodiesAndFollowTheirFilters) {
     EXPECT_LT(crate.position().y, -1) << "it wakes and falls through the floor";
 }
 
+TEST_F(Contact, ASolidBodyIsNoticedByAStillTriggerWhereverItsShapeLiesAndHoweverFastItGoes) {
+    struct Case {
+        const char* shape;
+        float y;
+        float speed;
+    };
+    for (auto c : {Case{"BoxCollider: {size: 0.5}", 0, 2},
+                   {"BoxCollider: {size: 0.5, offset: [0, 6]}", 6, 2},
+                   {"children: [{name: Ball, position: [0, -6], CircleCollider: {radius: 0.25}}]", -6, 2},
+                   {"BoxCollider: {size: 0.5}", 0, 80},
+                   {"BoxCollider: {size: 0.5, offset: [0, 6]}", 6, 80}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", c.shape, c.speed));
+        auto& gate =
+            spawn(fmt::format("{{name: Gate, position: [0, {}], BoxCollider: {{size: [0.1, 1], trigger: true}}}}", c.y))
+                .add<ContactLog>();
+        Object& ball = spawn(fmt::format("{{name: Ball, position: [-4, 0], Body: {{gravityScale: 0}}, {}}}", c.shape));
+        ball.get<Body>().setVelocity({c.speed, 0});
+        runSeconds(8 / c.speed);
+        EXPECT_THAT(gate.events, ElementsAre("enter Ball", "exit Ball"));
+        gate.object().destroy();
+        ball.destroy();
+    }
+}
+
 }  // namespace
 }  // namespace crumple
