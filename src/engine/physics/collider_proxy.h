@@ -14,6 +14,9 @@ public:
 
     explicit ColliderProxy(Collider& collider) : collider_(collider) {}
 
+    static void* operator new(std::size_t size) { return Slab<ColliderProxy>::take(size); }
+    static void operator delete(void* place) { Slab<ColliderProxy>::give(place); }
+
     void enter();
     void leave();
     /// Catches up with whatever has changed.

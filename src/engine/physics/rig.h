@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/pose.h"
+#include "engine/physics/slab.h"
 
 namespace crumple {
 
@@ -15,6 +16,9 @@ public:
     /// For scenery that has just moved away from `from`.
     Rig(Object& object, const Pose& from);
     ~Rig();
+
+    static void* operator new(std::size_t size) { return Slab<Rig>::take(size); }
+    static void operator delete(void* place) { Slab<Rig>::give(place); }
 
     b2Body& box2d() const { return *box2d_; }
     bool hasBody() const { return body_ != nullptr; }
