@@ -46,7 +46,7 @@ void ColliderProxy::detach() {
     for (b2Fixture* fixture : fixtures_) rig_->box2d().DestroyFixture(fixture);
     fixtures_.clear();
     simulation().triggers.remove(*this);
-    std::exchange(rig_, nullptr)->remove(collider_);
+    std::exchange(rig_, nullptr)->remove(*this);
 }
 
 const Geometry& ColliderProxy::geometry() {
@@ -129,7 +129,7 @@ void ColliderProxy::moveTo(Rig& rig, const Pose& pose) {
         detach();
         poseOnRig_ = pose;
         rig_ = &rig;
-        rig.add(collider_);
+        rig.add(*this);
     }
     ownerKnown_ = true;
 }

@@ -41,18 +41,20 @@ Rig::~Rig() {
 
 void Rig::strip() {
     while (b2JointEdge* edge = box2d_->GetJointList()) ownerOf<Joint>(*edge->joint).release();
-    while (!colliders_.empty()) ColliderProxy::of(*colliders_.back()).detach();
+    while (!proxies_.empty()) proxies_.back()->detach();
 }
 
 // Box2D forgets a body's mass whenever its fixtures change.
 
-void Rig::add(Collider& collider) {
-    colliders_.push_back(&collider);
+void Rig::add(ColliderProxy& proxy) {
+    colliders_.push_back(&proxy.collider());
+    proxies_.push_back(&proxy);
     applied_.reset();
 }
 
-void Rig::remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+void Rig::remove(ColliderProxy& proxy) {
+    std::erase(colliders_, &proxy.collider());
+    std::erase(proxies_, &proxy);
     applied_.reset();
 }
 

@@ -6,6 +6,8 @@
 
 namespace crumple {
 
+class ColliderProxy;
+
 /// One Box2D body, kept in line with one object. Either the simulation moves the object, or the rig *follows* the
 /// object, at the speed at which game code moves it.
 class Rig {
@@ -24,8 +26,10 @@ public:
     bool hasBody() const { return body_ != nullptr; }
     bool isDynamic() const { return box2d_->GetType() == b2_dynamicBody; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
-    void add(Collider& collider);
-    void remove(Collider& collider);
+    /// The same colliders' proxies, which a step reads without going through the colliders.
+    const std::vector<ColliderProxy*>& proxies() const { return proxies_; }
+    void add(ColliderProxy& proxy);
+    void remove(ColliderProxy& proxy);
 
     /// Asks the memory for what a frame reads of it, its body and its object, without waiting.
     void prefetch() const;
@@ -80,6 +84,7 @@ private:
     Body* body_ = nullptr;
     b2Body* box2d_;
     std::vector<Collider*> colliders_;
+    std::vector<ColliderProxy*> proxies_;
     std::optional<Settings> applied_;
     Roster<Rig>::Seat seat_;
 

@@ -63,7 +63,7 @@ void Simulation::step(float seconds) {
     rigs.forEach([&](Rig& rig) {
         rig.endStep();
         if (!rig.moved()) return;
-        for (const Collider* collider : rig.colliders()) triggers.stir(ColliderProxy::of(*collider));
+        for (ColliderProxy* collider : rig.proxies()) triggers.stir(*collider);
     });
     triggers.findOverlaps(box2d_, contacts);
     show(1);
