@@ -77,8 +77,17 @@ std::optional<Joint::Tie> Joint::wantedTie() {
 }
 
 void Joint::prefetch() const {
-    crumple::prefetch(connected, anchor, own_, tie_);
+    // The settings of each kind lie behind the impulses that all of them keep, several lines in.
+    constexpr std::size_t kLargest = std::max({sizeof(HingeJoint), sizeof(FixedJoint), sizeof(WheelJoint)});
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t line = 0; line < kLargest; line += kCacheLine) __builtin_prefetch(bytes + line);
+    __builtin_prefetch(bytes + kLargest - 1);
     if (joint_) crumple::prefetch(*joint_);
+}
+
+void Joint::prefetchBodies() const {
+    if (const Body* own = own_.get()) crumple::prefetch(own->rig_);
+    if (const Body* other = connected.get()) crumple::prefetch(other->rig_);
 }
 
 void Joint::sync() {

@@ -73,6 +73,8 @@ private:
     void sync();
     /// Asks the memory for what `sync` reads of it and of its Box2D joint, without waiting.
     void prefetch() const;
+    /// Then for the part of its bodies that `sync` reads.
+    void prefetchBodies() const;
     std::optional<Tie> wantedTie();
     void release();
     void recordImpulse(std::uint64_t subStep);

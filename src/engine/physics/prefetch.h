@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace crumple {
+
+constexpr std::size_t kCacheLine = 64;
 
 /// Asks for these from memory without waiting for them. A step reads a little of many objects scattered over the heap,
 /// and a frame that has waited for the screen finds few of them in the caches: a pass that asks for what the next pass

@@ -31,7 +31,7 @@ public:
     void add(ColliderProxy& proxy);
     void remove(ColliderProxy& proxy);
 
-    /// Asks the memory for what a frame reads of it, its body and its object, without waiting.
+    /// Asks the memory for what a frame reads of it, its body, its object and its list of colliders, without waiting.
     void prefetch() const;
     /// Takes up what the last frame, which lasted so long, did to the object.
     void beginFrame(float lastFrameSeconds);

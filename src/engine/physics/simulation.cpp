@@ -51,6 +51,7 @@ void Simulation::step(float seconds) {
     colliders.forEach([](const ColliderProxy& collider) { collider.prefetch(); });
     joints.forEach([](const Joint& joint) { joint.prefetch(); });
     colliders.forEach([](const ColliderProxy& collider) { collider.prefetchObject(); });
+    joints.forEach([](const Joint& joint) { joint.prefetchBodies(); });
     colliders.forEach([&](ColliderProxy& collider) {
         if (collider.beginStep()) triggers.stir(collider);
     });
