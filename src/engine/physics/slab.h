@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace crumple {
 
 /// Memory for the objects of one class that a step goes through one after the other, in the order in which they were
@@ -18,6 +22,7 @@ public:
         State& state = shared();
         if (!state.free) state.grow();
         Cell* cell = state.free;
+        guard(cell, false);
         state.free = cell->next;
         return cell;
     }
@@ -28,10 +33,24 @@ public:
         auto* cell = static_cast<Cell*>(place);
         cell->next = state.free;
         state.free = cell;
+        guard(cell, true);
     }
 
 private:
     static constexpr std::size_t kCellsInABlock = 64;
+
+    union Cell;
+
+    /// Lets the address sanitizer still catch a use of a freed object, as it would on the heap.
+    static void guard([[maybe_unused]] Cell* cell, [[maybe_unused]] bool freed) {
+#if defined(__SANITIZE_ADDRESS__)
+        if (freed) {
+            ASAN_POISON_MEMORY_REGION(cell, sizeof(Cell));
+        } else {
+            ASAN_UNPOISON_MEMORY_REGION(cell, sizeof(Cell));
+        }
+#endif
+    }
 
     union Cell {
         Cell* next;
