@@ -16,6 +16,8 @@ namespace {
 
 /// A base below the rest of a frame is kept only where drawing it fills more than copying it does.
 constexpr float kLeastBaseScreens = 0.75f;
+/// How long a frame that costs more to keep than to draw whole is drawn whole before it is tried again.
+constexpr int kFramesDeclined = 60;
 
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
@@ -73,6 +75,9 @@ struct Window::Native {
     SDL_Texture* base = nullptr;
     int baseIndices = 0;
     int lastLead = 0;
+    /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
+    /// drawing it whole; none once it holds still.
+    int declined = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -127,9 +132,12 @@ void Window::render(DrawList& list) {
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
     const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
+    // What the base under a frame drawn whole would hold.
+    const bool settled = plan.stillLead == native_->lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
+    const int underWhole = settled ? plan.stillLead : plan.stillLead >= native_->baseIndices ? native_->baseIndices : 0;
     // Where the driver cannot draw into a texture, every frame is drawn whole.
-    native_->frameKept = !plan.whole && keepFrame(list, area, plan);
-    const int fromBase = keepBase(list, area, plan);
+    native_->frameKept = keepFrame(list, area, plan, native_->damage.costFrom(underWhole));
+    const int fromBase = keepBase(list, area, plan, settled);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -171,14 +179,13 @@ bool targetKept(SDL_Renderer* renderer, SDL_Texture*& texture, const SDL_Rect& a
 
 }  // namespace
 
-int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, bool settled) {
     Native& native = *native_;
     const int lead = plan.stillLead;
     // What was drawn into the base has stayed the same in every frame since, as long as the lead never fell short.
     if (lead < native.baseIndices) native.baseIndices = 0;
-    const bool settled = lead == native.lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
     native.lastLead = lead;
-    if (!plan.whole || native.frameKept) return 0;
+    if (native.frameKept) return 0;
     if (settled && lead > native.baseIndices) {
         // Drawn afresh, whatever the texture held.
         targetKept(native.renderer, native.base, area);
@@ -190,12 +197,24 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
     return native.baseIndices;
 }
 
-bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
-    SDL_Renderer* renderer = native_->renderer;
-    const bool same = targetKept(renderer, native_->frame, area);
-    if (!native_->frame) return false;
+bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, double wholeCost) {
+    Native& native = *native_;
+    if (plan.changedCells == 0) native.declined = 0;
+    if (native.declined > 0) --native.declined;
+    if (plan.whole || native.declined > 0) return false;
+    if (!plan.changed.empty()) {
+        native.damage.cut(list, native.pieces);
+        // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more.
+        if (native.frameKept && native.damage.costOf(native.pieces) > wholeCost) {
+            native.declined = kFramesDeclined;
+            return false;
+        }
+    }
+    SDL_Renderer* renderer = native.renderer;
+    const bool same = targetKept(renderer, native.frame, area);
+    if (!native.frame) return false;
     // What the texture held is gone.
-    if (!same && native_->frameKept) return false;
+    if (!same && native.frameKept) return false;
     if (plan.changed.empty()) return true;
     std::vector<SDL_Rect> rects;
     for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));
@@ -203,8 +222,7 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
-    native_->damage.cut(list, native_->pieces);
-    const FrameDamage::Pieces& pieces = native_->pieces;
+    const FrameDamage::Pieces& pieces = native.pieces;
     drawBatches(list, pieces.vertices, pieces.indices, pieces.batches);
     return true;
 }

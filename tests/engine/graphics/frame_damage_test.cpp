@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "engine/graphics/offscreen.h"
 
 namespace crumple {
@@ -79,6 +81,69 @@ TEST(FrameDamage, DrawsAgainOnlyTheCellsWhereSomethingChanged) {
     }
 }
 
+TEST(FrameDamage, WhatAStillFrameFillsIsCountedOnTheScreenAlone) {
+    struct Case {
+        const char* what;
+        Bounds box;
+        float radius;
+        float screens;
+    };
+    const float disc = std::numbers::pi_v<float> * 70 * 70 / (kScreen.x * kScreen.y);
+    const Case cases[] = {
+        {"a box four times the screen", {-kScreen, 2.0f * kScreen}, 0, 1},
+        {"a quarter of it", {{}, kScreen / 2.0f}, 0, 0.25f},
+        {"a large disc", Bounds::around(kScreen / 2.0f, Vec2(140)), 70, disc},
+        {"a disc half off the screen", Bounds::around({0, 80}, Vec2(140)), 70, disc / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDamage damage;
+        DrawList list;
+        for (int frame = 0; frame < 2; ++frame) {
+            list.begin(kScreen, 1);
+            list.place({});
+            list.roundedRect(c.box, c.radius, kPanel);
+            const FrameDamage::Plan plan = damage.plan(list, 1, false);
+            if (frame == 0) continue;
+            EXPECT_EQ(plan.stillLead, std::ssize(list.indices));
+            // The soft edge adds a pixel around.
+            EXPECT_NEAR(plan.stillLeadScreens, c.screens, 0.03f * c.screens);
+        }
+    }
+}
+
+/// Layers of panels over the whole screen, with a dot at the middle of some cells, whose shade changes.
+void drawLayers(DrawList& list, int dots, float shade) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int i = 0; i < 6; ++i) list.roundedRect({Vec2(2.0f * i), kScreen - 2.0f * i}, 30, kPanel);
+    // Every other cell along every other row, so that no two changed cells touch.
+    const int columns = static_cast<int>(kScreen.x) / FrameDamage::kCell;
+    for (int dot = 0; dot < dots; ++dot) {
+        const Vec2 cell(2 * (dot % (columns / 2)), 2 * (dot / (columns / 2)));
+        list.circle(kScreen - (cell + 0.5f) * float(FrameDamage::kCell), 3, {shade, 0.2f, 0.3f});
+    }
+}
+
+TEST(FrameDamage, ChangesScatteredUnderLayersCostMoreToDrawIntoTheKeptFrameThanTheWholeFrame) {
+    for (const auto& [dots, keeping] : {std::pair{1, true}, std::pair{10, false}}) {
+        SCOPED_TRACE(dots);
+        FrameDamage damage;
+        DrawList list;
+        FrameDamage::Pieces pieces;
+        drawLayers(list, dots, 0.9f);
+        damage.plan(list, 1, true);
+        drawLayers(list, dots, 0.5f);
+        const FrameDamage::Plan plan = damage.plan(list, 1, true);
+        ASSERT_FALSE(plan.whole);
+        EXPECT_EQ(plan.changedCells, dots);
+        damage.cut(list, pieces);
+        EXPECT_EQ(damage.costOf(pieces) < damage.costFrom(0), keeping)
+            << damage.costOf(pieces) << " against " << damage.costFrom(0);
+    }
+}
+
 /// A window that keeps what it can, beside one that draws every frame afresh, as another frame comes in between.
 struct KeepingAndFresh {
     KeepingAndFresh() { drawFrame(other, 0, kBlack); }
@@ -141,6 +206,19 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
             EXPECT_GT(plan.stillLeadScreens, 2);
         }
         EXPECT_LE(windows.difference([&](DrawList& drawn) { drawBusyFrame(drawn, 3.0f * frame); }), 2);
+    }
+}
+
+TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
+    KeepingAndFresh windows;
+    // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
+    // holds still, and one dot changing over what was kept.
+    const std::pair<int, float> frames[] = {{1, 0.9f}, {1, 0.9f}, {1, 0.5f}, {10, 0.4f}, {10, 0.3f}, {10, 0.4f},
+                                            {1, 0.5f}, {1, 0.6f}, {1, 0.6f}, {1, 0.6f},  {1, 0.3f},  {1, 0.9f}};
+    int number = 0;
+    for (const auto& [dots, shade] : frames) {
+        SCOPED_TRACE(number++);
+        EXPECT_LE(windows.difference([&](DrawList& list) { drawLayers(list, dots, shade); }), 3);
     }
 }
 
