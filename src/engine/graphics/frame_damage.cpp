@@ -126,6 +126,12 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
         while (lead < shorter && triangles_[lead] == lastTriangles_[lead]) filled += fills_[lead++];
         plan.stillLead = static_cast<int>(3 * lead);
         plan.stillLeadScreens = static_cast<float>(filled / (size.x * size.y));
+        std::size_t tail = 0;
+        while (lead + tail < shorter &&
+               triangles_[triangles_.size() - 1 - tail] == lastTriangles_[lastTriangles_.size() - 1 - tail]) {
+            ++tail;
+        }
+        plan.stillTail = static_cast<int>(3 * tail);
     }
     screenPixels_ = static_cast<double>(size.x) * size.y;
     filled_.assign(1, 0.0);
@@ -227,6 +233,41 @@ double FrameDamage::costFrom(int from) const {
 double FrameDamage::costOf(const Pieces& pieces) const {
     return static_cast<double>(pieces.indices.size() / 3) * kTrianglePixels + pieces.fill +
            kPassScreens * screenPixels_;
+}
+
+void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const {
+    std::vector<bool> touched(static_cast<std::size_t>(columns_) * rows_);
+    const Bounds target = list.target();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
+        const Bounds clip = meet(list.toTarget(batch.clip), target);
+        for (int i = std::max(batch.firstIndex, from); i + 2 < end; i += 3) {
+            const Bounds covered = meet(boundsOf(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]],
+                                                 list.vertices[list.indices[i + 2]]),
+                                        clip);
+            if (empty(covered)) continue;
+            const auto [left, right, top, bottom] = cellsOf(covered);
+            for (int row = top; row <= bottom; ++row) {
+                const auto line = touched.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+                std::fill(line + left, line + right + 1, true);
+            }
+        }
+    }
+    into.clear();
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_;) {
+            const auto at = [&](int c) { return touched[static_cast<std::size_t>(row) * columns_ + c]; };
+            if (!at(column)) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < columns_ && at(column)) ++column;
+            into.push_back(
+                {Vec2(left, row) * float(kCell), glm::min(Vec2(column, row + 1) * float(kCell), target.size())});
+        }
+    }
 }
 
 void FrameDamage::cut(const DrawList& list, Pieces& into) const {

@@ -33,6 +33,8 @@ public:
         int stillLead = 0;
         /// How many screens those indices fill, about.
         float stillLeadScreens = 0;
+        /// How many of the frame's last indices draw what the last frame's did, after the still lead.
+        int stillTail = 0;
         /// How many cells differ from the last frame's; all of them when the frames cannot be compared.
         int changedCells = 0;
     };
@@ -55,6 +57,8 @@ public:
     double costFrom(int from) const;
     /// The same for the pieces that the last `cut` made, drawn into the kept frame.
     double costOf(const Pieces& pieces) const;
+    /// The rows of cells that the triangles of `list` from the index `from` on touch, in pixels of the target.
+    void coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const;
 
 private:
     struct Cells {

@@ -75,6 +75,14 @@ struct Window::Native {
     SDL_Texture* base = nullptr;
     int baseIndices = 0;
     int lastLead = 0;
+    /// The last indices of the frames, drawn once over nothing while they stay the same, such as a panel over
+    /// falling confetti; copied over the cells that they touch.
+    SDL_Texture* tail = nullptr;
+    int tailIndices = 0;
+    int lastTail = 0;
+    std::vector<Bounds> tailCover;
+    std::vector<SDL_Vertex> tailVertices;
+    std::vector<int> tailCorners;
     /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
     /// drawing it whole; none once it holds still.
     int declined = 0;
@@ -138,6 +146,7 @@ void Window::render(DrawList& list) {
     // Where the driver cannot draw into a texture, every frame is drawn whole.
     native_->frameKept = keepFrame(list, area, plan, native_->damage.costFrom(underWhole));
     const int fromBase = keepBase(list, area, plan, settled);
+    const int fromTail = static_cast<int>(list.indices.size()) - keepTail(list, area, plan);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -150,7 +159,13 @@ void Window::render(DrawList& list) {
         SDL_RenderCopy(renderer, native_->frame, nullptr, nullptr);
     } else {
         if (fromBase > 0) SDL_RenderCopy(renderer, native_->base, nullptr, nullptr);
-        drawBatches(list, list.vertices, list.indices, list.batches, fromBase);
+        drawBatches(list, list.vertices, list.indices, list.batches, fromBase, fromTail);
+        if (fromTail < std::ssize(list.indices)) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderGeometry(renderer, native_->tail, native_->tailVertices.data(),
+                               static_cast<int>(native_->tailVertices.size()), native_->tailCorners.data(),
+                               static_cast<int>(native_->tailCorners.size()));
+        }
     }
 }
 
@@ -195,6 +210,41 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
         native.baseIndices = lead;
     }
     return native.baseIndices;
+}
+
+int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+    Native& native = *native_;
+    const int tail = plan.stillTail;
+    if (tail < native.tailIndices) native.tailIndices = 0;
+    const bool settled = tail == native.lastTail && tail > native.tailIndices;
+    native.lastTail = tail;
+    if (native.frameKept) return 0;
+    if (!settled) return native.tailIndices;
+    const int from = static_cast<int>(list.indices.size()) - tail;
+    native.damage.coverOf(list, from, native.tailCover);
+    double covered = 0;
+    for (const Bounds& part : native.tailCover) covered += static_cast<double>(part.size().x) * part.size().y;
+    // Copying the tail fills the cells that it touches, once.
+    if (native.damage.costFrom(from) <= covered) return native.tailIndices;
+
+    // Drawn afresh, whatever the texture held, over nothing, so that it blends over the rest as its parts would.
+    targetKept(native.renderer, native.tail, area);
+    if (!native.tail || SDL_SetTextureBlendMode(native.tail, premultipliedBlending()) != 0)
+        return native.tailIndices = 0;
+    clear(native.renderer, Color{0, 0, 0, 0});
+    drawBatches(list, list.vertices, list.indices, list.batches, from);
+    native.tailVertices.clear();
+    native.tailCorners.clear();
+    const Vec2 size(area.w, area.h);
+    for (const Bounds& part : native.tailCover) {
+        const int first = static_cast<int>(native.tailVertices.size());
+        for (const Vec2 corner : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}) {
+            const Vec2 uv = corner / size;
+            native.tailVertices.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        native.tailCorners.insert(native.tailCorners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return native.tailIndices = tail;
 }
 
 bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, double wholeCost) {

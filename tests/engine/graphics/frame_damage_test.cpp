@@ -209,6 +209,37 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
     }
 }
 
+/// Dots that move all over the screen, under still panels that overlap, with a glow that adds light over them.
+/// Returns how many indices the panels and the glow take.
+int drawUnderPanels(DrawList& list, float phase) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+    }
+    const int dots = static_cast<int>(list.indices.size());
+    for (int i = 0; i < 4; ++i) list.roundedRect({{40.0f + 6 * i, 30}, {150.0f + 6 * i, 110}}, 12, kPanel);
+    list.glow({120, 70}, 40, {0.8f, 0.6f, 0.1f, 0.5f});
+    return static_cast<int>(list.indices.size()) - dots;
+}
+
+TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
+    KeepingAndFresh windows;
+    FrameDamage damage;
+    DrawList list;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const int panels = drawUnderPanels(list, 3.0f * frame);
+        const FrameDamage::Plan plan = damage.plan(list, 1, false);
+        EXPECT_TRUE(plan.whole);
+        if (frame > 0) {
+            EXPECT_EQ(plan.stillTail, panels);
+        }
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, 3.0f * frame); }), 2);
+    }
+}
+
 TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
     KeepingAndFresh windows;
     // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
