@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 
 namespace crumple {
 namespace {
@@ -64,6 +65,32 @@ void cutAt(std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>
     polygon.swap(spare);
 }
 
+/// Of a polygon in pixels.
+double areaOf(std::span<const DrawList::Vertex> polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// What a triangle covers of a box, in pixels.
+double seenArea(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, const Bounds& box,
+                std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>& spare) {
+    const Bounds covered = boundsOf(a, b, c);
+    if (covered.min.x >= box.min.x && covered.min.y >= box.min.y && covered.max.x <= box.max.x &&
+        covered.max.y <= box.max.y) {
+        return areaOf(std::array{a, b, c});
+    }
+    polygon.assign({a, b, c});
+    for (int axis = 0; axis < 2; ++axis) {
+        cutAt(polygon, spare, axis, box.min[axis], true);
+        cutAt(polygon, spare, axis, box.max[axis], false);
+    }
+    return areaOf(polygon);
+}
+
 }  // namespace
 
 FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool kept) {
@@ -82,6 +109,7 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
         for (std::size_t i = 0; i < cells_.size(); ++i) changed += cells_[i] != lastCells_[i];
     }
     Plan plan;
+    plan.changedCells = static_cast<int>(changed);
     plan.whole = changed > kMostChangedShare * cells_.size();
     areas_.clear();
     if (!plan.whole && !kept) {
@@ -98,7 +126,16 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
         while (lead < shorter && triangles_[lead] == lastTriangles_[lead]) filled += fills_[lead++];
         plan.stillLead = static_cast<int>(3 * lead);
         plan.stillLeadScreens = static_cast<float>(filled / (size.x * size.y));
+        std::size_t tail = 0;
+        while (lead + tail < shorter &&
+               triangles_[triangles_.size() - 1 - tail] == lastTriangles_[lastTriangles_.size() - 1 - tail]) {
+            ++tail;
+        }
+        plan.stillTail = static_cast<int>(3 * tail);
     }
+    screenPixels_ = static_cast<double>(size.x) * size.y;
+    filled_.assign(1, 0.0);
+    for (const float fill : fills_) filled_.push_back(filled_.back() + fill);
     lastCells_.swap(cells_);
     lastTriangles_.swap(triangles_);
     return plan;
@@ -130,8 +167,12 @@ void FrameDamage::digest(const DrawList& list) {
             const std::uint64_t triangle =
                 mix(mix(mix(mix(state, vertexDigests_[a]), vertexDigests_[bb]), vertexDigests_[c]), background);
             triangles_.push_back(triangle);
-            fills_.push_back(empty(covered) ? 0.0f : covered.size().x * covered.size().y / 2);
-            if (empty(covered)) continue;
+            if (empty(covered)) {
+                fills_.push_back(0);
+                continue;
+            }
+            fills_.push_back(static_cast<float>(
+                seenArea(list.vertices[a], list.vertices[bb], list.vertices[c], clip, polygon_, spare_)));
             const auto [left, right, top, bottom] = cellsOf(covered);
             for (int row = top; row <= bottom; ++row) {
                 std::uint64_t* cell = &cells_[static_cast<std::size_t>(row) * columns_];
@@ -183,10 +224,57 @@ std::vector<Bounds> FrameDamage::changedAreas(Vec2 size) {
     return areas;
 }
 
+double FrameDamage::costFrom(int from) const {
+    const std::size_t triangles = filled_.size() - 1;
+    const std::size_t first = std::min(static_cast<std::size_t>(std::max(from, 0)) / 3, triangles);
+    return static_cast<double>(triangles - first) * kTrianglePixels + filled_.back() - filled_[first];
+}
+
+double FrameDamage::costOf(const Pieces& pieces) const {
+    return static_cast<double>(pieces.indices.size() / 3) * kTrianglePixels + pieces.fill +
+           kPassScreens * screenPixels_;
+}
+
+void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const {
+    std::vector<bool> touched(static_cast<std::size_t>(columns_) * rows_);
+    const Bounds target = list.target();
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const DrawList::Batch& batch = list.batches[b];
+        const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
+        const Bounds clip = meet(list.toTarget(batch.clip), target);
+        for (int i = std::max(batch.firstIndex, from); i + 2 < end; i += 3) {
+            const Bounds covered = meet(boundsOf(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]],
+                                                 list.vertices[list.indices[i + 2]]),
+                                        clip);
+            if (empty(covered)) continue;
+            const auto [left, right, top, bottom] = cellsOf(covered);
+            for (int row = top; row <= bottom; ++row) {
+                const auto line = touched.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+                std::fill(line + left, line + right + 1, true);
+            }
+        }
+    }
+    into.clear();
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_;) {
+            const auto at = [&](int c) { return touched[static_cast<std::size_t>(row) * columns_ + c]; };
+            if (!at(column)) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < columns_ && at(column)) ++column;
+            into.push_back(
+                {Vec2(left, row) * float(kCell), glm::min(Vec2(column, row + 1) * float(kCell), target.size())});
+        }
+    }
+}
+
 void FrameDamage::cut(const DrawList& list, Pieces& into) const {
     into.vertices.clear();
     into.indices.clear();
     into.batches.clear();
+    into.fill = 0;
     std::vector<DrawList::Vertex> polygon, spare;
     std::vector<int> met;
     const Bounds target = list.target();
@@ -217,6 +305,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
                     covered.max.y <= area.max.y) {
                     into.vertices.insert(into.vertices.end(), {a, bb, c});
                     into.indices.insert(into.indices.end(), {first, first + 1, first + 2});
+                    into.fill += areaOf(std::array{a, bb, c});
                     continue;
                 }
                 polygon.assign({a, bb, c});
@@ -227,6 +316,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
                 for (int k = 2; k < std::ssize(polygon); ++k)
                     into.indices.insert(into.indices.end(), {first, first + k - 1, first + k});
                 into.vertices.insert(into.vertices.end(), polygon.begin(), polygon.end());
+                into.fill += areaOf(polygon);
             }
         }
         if (std::ssize(into.indices) > piece.firstIndex) into.batches.push_back(piece);

@@ -17,6 +17,11 @@ public:
     /// Above this share of the screen, drawing the frame whole costs less than drawing its parts again and copying it:
     /// the parts take about as many triangles as the whole, cut at the cells' edges, and the copy costs a layer.
     static constexpr float kMostChangedShare = 0.3f;
+    /// What the driver spends on a triangle before it fills a pixel, in pixels of blended fill, about.
+    static constexpr double kTrianglePixels = 500;
+    /// What drawing into the kept frame before copying it costs beyond its pixels and triangles, in screens of fill:
+    /// the driver must finish that pass before it can copy from it.
+    static constexpr double kPassScreens = 0.35;
 
     struct Plan {
         /// Whether the frame is better drawn whole, straight to the screen, than kept.
@@ -28,6 +33,10 @@ public:
         int stillLead = 0;
         /// How many screens those indices fill, about.
         float stillLeadScreens = 0;
+        /// How many of the frame's last indices draw what the last frame's did, after the still lead.
+        int stillTail = 0;
+        /// How many cells differ from the last frame's; all of them when the frames cannot be compared.
+        int changedCells = 0;
     };
 
     /// `generation` is the atlas's, whose restart spoils what was kept. `kept` says whether the window still holds
@@ -39,9 +48,17 @@ public:
         std::vector<DrawList::Vertex> vertices;
         std::vector<int> indices;
         std::vector<DrawList::Batch> batches;
+        /// The pixels that they cover.
+        double fill = 0;
     };
     /// The triangles of `list` that fall within the last plan's `changed` areas, cut at their edges.
     void cut(const DrawList& list, Pieces& into) const;
+    /// About what drawing the last plan's frame from the index `from` on costs, in pixels of blended fill.
+    double costFrom(int from) const;
+    /// The same for the pieces that the last `cut` made, drawn into the kept frame.
+    double costOf(const Pieces& pieces) const;
+    /// The rows of cells that the triangles of `list` from the index `from` on touch, in pixels of the target.
+    void coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const;
 
 private:
     struct Cells {
@@ -60,8 +77,12 @@ private:
     std::vector<std::uint64_t> vertexDigests_;
     /// Of each triangle, in order, for the frame and the one before.
     std::vector<std::uint64_t> triangles_, lastTriangles_;
-    /// Of each triangle, half of its bounds on the target: about what it fills.
+    /// Of each triangle, the pixels that it covers within its clip.
     std::vector<float> fills_;
+    std::vector<DrawList::Vertex> polygon_, spare_;
+    /// Of the frame's first triangles, what they fill together: one more than there are triangles.
+    std::vector<double> filled_;
+    double screenPixels_ = 0;
     int generation_ = -1;
 };
 

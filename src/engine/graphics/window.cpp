@@ -16,6 +16,8 @@ namespace {
 
 /// A base below the rest of a frame is kept only where drawing it fills more than copying it does.
 constexpr float kLeastBaseScreens = 0.75f;
+/// How long a frame that costs more to keep than to draw whole is drawn whole before it is tried again.
+constexpr int kFramesDeclined = 60;
 
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
@@ -73,6 +75,17 @@ struct Window::Native {
     SDL_Texture* base = nullptr;
     int baseIndices = 0;
     int lastLead = 0;
+    /// The last indices of the frames, drawn once over nothing while they stay the same, such as a panel over
+    /// falling confetti; copied over the cells that they touch.
+    SDL_Texture* tail = nullptr;
+    int tailIndices = 0;
+    int lastTail = 0;
+    std::vector<Bounds> tailCover;
+    std::vector<SDL_Vertex> tailVertices;
+    std::vector<int> tailCorners;
+    /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
+    /// drawing it whole; none once it holds still.
+    int declined = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -127,9 +140,13 @@ void Window::render(DrawList& list) {
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
     const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
+    // What the base under a frame drawn whole would hold.
+    const bool settled = plan.stillLead == native_->lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
+    const int underWhole = settled ? plan.stillLead : plan.stillLead >= native_->baseIndices ? native_->baseIndices : 0;
     // Where the driver cannot draw into a texture, every frame is drawn whole.
-    native_->frameKept = !plan.whole && keepFrame(list, area, plan);
-    const int fromBase = keepBase(list, area, plan);
+    native_->frameKept = keepFrame(list, area, plan, native_->damage.costFrom(underWhole));
+    const int fromBase = keepBase(list, area, plan, settled);
+    const int fromTail = static_cast<int>(list.indices.size()) - keepTail(list, area, plan);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -142,7 +159,13 @@ void Window::render(DrawList& list) {
         SDL_RenderCopy(renderer, native_->frame, nullptr, nullptr);
     } else {
         if (fromBase > 0) SDL_RenderCopy(renderer, native_->base, nullptr, nullptr);
-        drawBatches(list, list.vertices, list.indices, list.batches, fromBase);
+        drawBatches(list, list.vertices, list.indices, list.batches, fromBase, fromTail);
+        if (fromTail < std::ssize(list.indices)) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderGeometry(renderer, native_->tail, native_->tailVertices.data(),
+                               static_cast<int>(native_->tailVertices.size()), native_->tailCorners.data(),
+                               static_cast<int>(native_->tailCorners.size()));
+        }
     }
 }
 
@@ -171,14 +194,13 @@ bool targetKept(SDL_Renderer* renderer, SDL_Texture*& texture, const SDL_Rect& a
 
 }  // namespace
 
-int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, bool settled) {
     Native& native = *native_;
     const int lead = plan.stillLead;
     // What was drawn into the base has stayed the same in every frame since, as long as the lead never fell short.
     if (lead < native.baseIndices) native.baseIndices = 0;
-    const bool settled = lead == native.lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
     native.lastLead = lead;
-    if (!plan.whole || native.frameKept) return 0;
+    if (native.frameKept) return 0;
     if (settled && lead > native.baseIndices) {
         // Drawn afresh, whatever the texture held.
         targetKept(native.renderer, native.base, area);
@@ -190,12 +212,59 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
     return native.baseIndices;
 }
 
-bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
-    SDL_Renderer* renderer = native_->renderer;
-    const bool same = targetKept(renderer, native_->frame, area);
-    if (!native_->frame) return false;
+int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
+    Native& native = *native_;
+    const int tail = plan.stillTail;
+    if (tail < native.tailIndices) native.tailIndices = 0;
+    const bool settled = tail == native.lastTail && tail > native.tailIndices;
+    native.lastTail = tail;
+    if (native.frameKept) return 0;
+    if (!settled) return native.tailIndices;
+    const int from = static_cast<int>(list.indices.size()) - tail;
+    native.damage.coverOf(list, from, native.tailCover);
+    double covered = 0;
+    for (const Bounds& part : native.tailCover) covered += static_cast<double>(part.size().x) * part.size().y;
+    // Copying the tail fills the cells that it touches, once.
+    if (native.damage.costFrom(from) <= covered) return native.tailIndices;
+
+    // Drawn afresh, whatever the texture held, over nothing, so that it blends over the rest as its parts would.
+    targetKept(native.renderer, native.tail, area);
+    if (!native.tail || SDL_SetTextureBlendMode(native.tail, premultipliedBlending()) != 0)
+        return native.tailIndices = 0;
+    clear(native.renderer, Color{0, 0, 0, 0});
+    drawBatches(list, list.vertices, list.indices, list.batches, from);
+    native.tailVertices.clear();
+    native.tailCorners.clear();
+    const Vec2 size(area.w, area.h);
+    for (const Bounds& part : native.tailCover) {
+        const int first = static_cast<int>(native.tailVertices.size());
+        for (const Vec2 corner : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}) {
+            const Vec2 uv = corner / size;
+            native.tailVertices.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        native.tailCorners.insert(native.tailCorners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return native.tailIndices = tail;
+}
+
+bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, double wholeCost) {
+    Native& native = *native_;
+    if (plan.changedCells == 0) native.declined = 0;
+    if (native.declined > 0) --native.declined;
+    if (plan.whole || native.declined > 0) return false;
+    if (!plan.changed.empty()) {
+        native.damage.cut(list, native.pieces);
+        // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more.
+        if (native.frameKept && native.damage.costOf(native.pieces) > wholeCost) {
+            native.declined = kFramesDeclined;
+            return false;
+        }
+    }
+    SDL_Renderer* renderer = native.renderer;
+    const bool same = targetKept(renderer, native.frame, area);
+    if (!native.frame) return false;
     // What the texture held is gone.
-    if (!same && native_->frameKept) return false;
+    if (!same && native.frameKept) return false;
     if (plan.changed.empty()) return true;
     std::vector<SDL_Rect> rects;
     for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));
@@ -203,8 +272,7 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
-    native_->damage.cut(list, native_->pieces);
-    const FrameDamage::Pieces& pieces = native_->pieces;
+    const FrameDamage::Pieces& pieces = native.pieces;
     drawBatches(list, pieces.vertices, pieces.indices, pieces.batches);
     return true;
 }

@@ -41,10 +41,14 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
-    /// Draws what changed into the kept frame. False if the driver cannot draw into a texture.
-    bool keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
-    /// For a frame drawn whole: how many of its first indices come from the kept base, drawn anew if need be.
-    int keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
+    /// Draws what changed into the kept frame. False if the frame is better drawn whole, costing less than `wholeCost`
+    /// in pixels of fill, or if the driver cannot draw into a texture.
+    bool keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, double wholeCost);
+    /// For a frame drawn whole: how many of its first indices come from the kept base, drawn anew if need be. The
+    /// base is drawn once the plan's still lead is `settled`.
+    int keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, bool settled);
+    /// For a frame drawn whole: how many of its last indices come from the kept tail, drawn anew if need be.
+    int keepTail(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
     /// Triangles whose batches' clips are those of `list`, from the index `from` on.
     void drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
                      std::span<const DrawList::Batch> batches, int from = 0, int to = -1);

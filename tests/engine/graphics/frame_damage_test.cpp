@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "engine/graphics/offscreen.h"
 
 namespace crumple {
@@ -79,6 +81,69 @@ TEST(FrameDamage, DrawsAgainOnlyTheCellsWhereSomethingChanged) {
     }
 }
 
+TEST(FrameDamage, WhatAStillFrameFillsIsCountedOnTheScreenAlone) {
+    struct Case {
+        const char* what;
+        Bounds box;
+        float radius;
+        float screens;
+    };
+    const float disc = std::numbers::pi_v<float> * 70 * 70 / (kScreen.x * kScreen.y);
+    const Case cases[] = {
+        {"a box four times the screen", {-kScreen, 2.0f * kScreen}, 0, 1},
+        {"a quarter of it", {{}, kScreen / 2.0f}, 0, 0.25f},
+        {"a large disc", Bounds::around(kScreen / 2.0f, Vec2(140)), 70, disc},
+        {"a disc half off the screen", Bounds::around({0, 80}, Vec2(140)), 70, disc / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDamage damage;
+        DrawList list;
+        for (int frame = 0; frame < 2; ++frame) {
+            list.begin(kScreen, 1);
+            list.place({});
+            list.roundedRect(c.box, c.radius, kPanel);
+            const FrameDamage::Plan plan = damage.plan(list, 1, false);
+            if (frame == 0) continue;
+            EXPECT_EQ(plan.stillLead, std::ssize(list.indices));
+            // The soft edge adds a pixel around.
+            EXPECT_NEAR(plan.stillLeadScreens, c.screens, 0.03f * c.screens);
+        }
+    }
+}
+
+/// Layers of panels over the whole screen, with a dot at the middle of some cells, whose shade changes.
+void drawLayers(DrawList& list, int dots, float shade) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int i = 0; i < 6; ++i) list.roundedRect({Vec2(2.0f * i), kScreen - 2.0f * i}, 30, kPanel);
+    // Every other cell along every other row, so that no two changed cells touch.
+    const int columns = static_cast<int>(kScreen.x) / FrameDamage::kCell;
+    for (int dot = 0; dot < dots; ++dot) {
+        const Vec2 cell(2 * (dot % (columns / 2)), 2 * (dot / (columns / 2)));
+        list.circle(kScreen - (cell + 0.5f) * float(FrameDamage::kCell), 3, {shade, 0.2f, 0.3f});
+    }
+}
+
+TEST(FrameDamage, ChangesScatteredUnderLayersCostMoreToDrawIntoTheKeptFrameThanTheWholeFrame) {
+    for (const auto& [dots, keeping] : {std::pair{1, true}, std::pair{10, false}}) {
+        SCOPED_TRACE(dots);
+        FrameDamage damage;
+        DrawList list;
+        FrameDamage::Pieces pieces;
+        drawLayers(list, dots, 0.9f);
+        damage.plan(list, 1, true);
+        drawLayers(list, dots, 0.5f);
+        const FrameDamage::Plan plan = damage.plan(list, 1, true);
+        ASSERT_FALSE(plan.whole);
+        EXPECT_EQ(plan.changedCells, dots);
+        damage.cut(list, pieces);
+        EXPECT_EQ(damage.costOf(pieces) < damage.costFrom(0), keeping)
+            << damage.costOf(pieces) << " against " << damage.costFrom(0);
+    }
+}
+
 /// A window that keeps what it can, beside one that draws every frame afresh, as another frame comes in between.
 struct KeepingAndFresh {
     KeepingAndFresh() { drawFrame(other, 0, kBlack); }
@@ -141,6 +206,50 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
             EXPECT_GT(plan.stillLeadScreens, 2);
         }
         EXPECT_LE(windows.difference([&](DrawList& drawn) { drawBusyFrame(drawn, 3.0f * frame); }), 2);
+    }
+}
+
+/// Dots that move all over the screen, under still panels that overlap, with a glow that adds light over them.
+/// Returns how many indices the panels and the glow take.
+int drawUnderPanels(DrawList& list, float phase) {
+    list.begin(kScreen, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+    }
+    const int dots = static_cast<int>(list.indices.size());
+    for (int i = 0; i < 4; ++i) list.roundedRect({{40.0f + 6 * i, 30}, {150.0f + 6 * i, 110}}, 12, kPanel);
+    list.glow({120, 70}, 40, {0.8f, 0.6f, 0.1f, 0.5f});
+    return static_cast<int>(list.indices.size()) - dots;
+}
+
+TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
+    KeepingAndFresh windows;
+    FrameDamage damage;
+    DrawList list;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const int panels = drawUnderPanels(list, 3.0f * frame);
+        const FrameDamage::Plan plan = damage.plan(list, 1, false);
+        EXPECT_TRUE(plan.whole);
+        if (frame > 0) {
+            EXPECT_EQ(plan.stillTail, panels);
+        }
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, 3.0f * frame); }), 2);
+    }
+}
+
+TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
+    KeepingAndFresh windows;
+    // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
+    // holds still, and one dot changing over what was kept.
+    const std::pair<int, float> frames[] = {{1, 0.9f}, {1, 0.9f}, {1, 0.5f}, {10, 0.4f}, {10, 0.3f}, {10, 0.4f},
+                                            {1, 0.5f}, {1, 0.6f}, {1, 0.6f}, {1, 0.6f},  {1, 0.3f},  {1, 0.9f}};
+    int number = 0;
+    for (const auto& [dots, shade] : frames) {
+        SCOPED_TRACE(number++);
+        EXPECT_LE(windows.difference([&](DrawList& list) { drawLayers(list, dots, shade); }), 3);
     }
 }
 
