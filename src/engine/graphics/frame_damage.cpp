@@ -112,13 +112,9 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
     plan.changedCells = static_cast<int>(changed);
     plan.whole = changed > kMostChangedShare * cells_.size();
     areas_.clear();
-    if (!plan.whole && !kept) {
-        areas_ = {list.target()};
-        areaOfCell_.assign(cells_.size(), 0);
-    } else if (!plan.whole && changed > 0) {
-        areas_ = changedAreas(size);
-    }
-    plan.changed = areas_;
+    if (!plan.whole && changed > 0) areas_ = changedAreas(size);
+    plan.fresh = !plan.whole && !kept;
+    plan.changed = plan.fresh ? std::vector{list.target()} : areas_;
     if (comparable) {
         const std::size_t shorter = std::min(triangles_.size(), lastTriangles_.size());
         std::size_t lead = 0;
@@ -275,6 +271,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
     into.indices.clear();
     into.batches.clear();
     into.fill = 0;
+    if (areas_.empty()) return;
     std::vector<DrawList::Vertex> polygon, spare;
     std::vector<int> met;
     const Bounds target = list.target();

@@ -29,6 +29,9 @@ public:
         /// The parts of the target to draw again over the last frame, in its pixels, on the cells' lines; empty when
         /// nothing changed. When `whole` is false and the last frame is not kept, it is the whole target.
         std::vector<Bounds> changed;
+        /// Whether the last frame is not kept, so that keeping this one means drawing all of it into the kept frame.
+        /// `cut` then still cuts what changed since the last frame, as the frames after it would be drawn.
+        bool fresh = false;
         /// How many of the frame's first indices draw what the last frame's did, background and all.
         int stillLead = 0;
         /// How many screens those indices fill, about.

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -16,8 +18,11 @@ namespace {
 
 /// A base below the rest of a frame is kept only where drawing it fills more than copying it does.
 constexpr float kLeastBaseScreens = 0.75f;
-/// How long a frame that costs more to keep than to draw whole is drawn whole before it is tried again.
+/// How long a frame that costs more to keep than to draw whole is drawn whole before the cost is weighed again.
 constexpr int kFramesDeclined = 60;
+/// How many frames a still end must have held its length before it is kept: one whose length keeps changing, as the
+/// title's letters bounce, would be drawn again each time.
+constexpr int kTailFrames = 30;
 
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
@@ -79,7 +84,10 @@ struct Window::Native {
     /// falling confetti; copied over the cells that they touch.
     SDL_Texture* tail = nullptr;
     int tailIndices = 0;
-    int lastTail = 0;
+    /// The shortest still end of the frames so far in this run of `kTailFrames`, and of the whole run before.
+    int tailLeast = std::numeric_limits<int>::max();
+    int tailSteady = 0;
+    int tailFrames = 0;
     std::vector<Bounds> tailCover;
     std::vector<SDL_Vertex> tailVertices;
     std::vector<int> tailCorners;
@@ -214,12 +222,17 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
 
 int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan) {
     Native& native = *native_;
-    const int tail = plan.stillTail;
-    if (tail < native.tailIndices) native.tailIndices = 0;
-    const bool settled = tail == native.lastTail && tail > native.tailIndices;
-    native.lastTail = tail;
+    // What was drawn into the tail has stayed the same in every frame since, as long as the still end never fell short.
+    if (plan.stillTail < native.tailIndices) native.tailIndices = 0;
+    native.tailLeast = std::min(native.tailLeast, plan.stillTail);
+    if (++native.tailFrames == kTailFrames) {
+        native.tailSteady = std::exchange(native.tailLeast, std::numeric_limits<int>::max());
+        native.tailFrames = 0;
+    }
+    // The length that the still end has held for a whole run of frames, and since.
+    const int tail = std::min(native.tailSteady, native.tailLeast);
     if (native.frameKept) return 0;
-    if (!settled) return native.tailIndices;
+    if (tail <= native.tailIndices) return native.tailIndices;
     const int from = static_cast<int>(list.indices.size()) - tail;
     native.damage.coverOf(list, from, native.tailCover);
     double covered = 0;
@@ -252,10 +265,12 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     if (plan.changedCells == 0) native.declined = 0;
     if (native.declined > 0) --native.declined;
     if (plan.whole || native.declined > 0) return false;
-    if (!plan.changed.empty()) {
+    if (plan.changedCells > 0) {
         native.damage.cut(list, native.pieces);
-        // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more.
-        if (native.frameKept && native.damage.costOf(native.pieces) > wholeCost) {
+        // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more. Where
+        // the last frame was drawn whole, this weighs the frames after this one, before a frame is spent drawing
+        // all of it into the kept frame.
+        if (native.damage.costOf(native.pieces) > wholeCost) {
             native.declined = kFramesDeclined;
             return false;
         }
@@ -265,6 +280,11 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     if (!native.frame) return false;
     // What the texture held is gone.
     if (!same && native.frameKept) return false;
+    if (plan.fresh) {
+        clear(renderer, list.background);
+        drawBatches(list, list.vertices, list.indices, list.batches);
+        return true;
+    }
     if (plan.changed.empty()) return true;
     std::vector<SDL_Rect> rects;
     for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));

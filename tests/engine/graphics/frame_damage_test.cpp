@@ -228,15 +228,18 @@ TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
     KeepingAndFresh windows;
     FrameDamage damage;
     DrawList list;
-    for (int frame = 0; frame < 6; ++frame) {
+    // A still end is kept once it has held its length for a while: after two runs of 30 frames here, the first of
+    // which began with nothing to compare.
+    for (int frame = 0; frame < 66; ++frame) {
         SCOPED_TRACE(frame);
-        const int panels = drawUnderPanels(list, 3.0f * frame);
+        const float phase = 3.0f * static_cast<float>(frame % 8);
+        const int panels = drawUnderPanels(list, phase);
         const FrameDamage::Plan plan = damage.plan(list, 1, false);
         EXPECT_TRUE(plan.whole);
         if (frame > 0) {
             EXPECT_EQ(plan.stillTail, panels);
         }
-        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, 3.0f * frame); }), 2);
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, phase); }), 2);
     }
 }
 
