@@ -106,17 +106,23 @@ struct Picture::Source {
     /// Draws it at that power of two, and halves that for every smaller one that the atlas lacks, so that a zoom out or
     /// a shrinking particle finds its size ready. Halving costs a small share of drawing anew.
     void addFrom(Atlas& atlas, int power) {
-        Bitmap drawn = draw(std::exp2(static_cast<float>(power)));
-        for (int at = power - leastPower();; --at) {
+        drawHalving(power, [&](int at, const Bitmap& drawn) {
             regions[at] = atlas.add(drawn);
-            if (at == 0 || atlas.holds(regions[at - 1])) break;
-            drawn = drawn.halved();
-        }
+            return at > 0 && !atlas.holds(regions[at - 1]);
+        });
+    }
+
+    /// Draws it at that power of two and hands `take` that drawing and each halving of it, from the largest, as long as
+    /// `take` asks for the next smaller size.
+    template <class Take>
+    void drawHalving(int power, Take take) const {
+        Bitmap drawn = draw(std::exp2(static_cast<float>(power)));
+        for (int at = power - leastPower(); take(at, drawn) && at > 0; --at) drawn = drawn.halved();
     }
 };
 
 /// Draws pictures for the atlases on a thread of its own, so that drawing ahead takes little of the game's thread.
-/// It draws a size and halves it for every smaller one, as `Source::addFrom` does, and keeps them until they are
+/// It draws a size and halves it for every smaller one, and keeps them until they are
 /// taken or forgotten.
 class Picture::Drawer {
 public:
@@ -249,12 +255,10 @@ private:
             std::array<Bitmap, Source::kPowers> chain;
             bool drew = true;
             try {
-                Bitmap drawn = source.draw(std::exp2(static_cast<float>(job.power)));
-                for (int i = at;; --i) {
+                source.drawHalving(job.power, [&](int i, const Bitmap& drawn) {
                     chain[i] = Atlas::padded(drawn);
-                    if (i == 0) break;
-                    drawn = drawn.halved();
-                }
+                    return true;
+                });
             } catch (...) {
                 // Drawn again on the game's thread when it is needed, which reports what is wrong.
                 drew = false;
