@@ -2,7 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+
 #include "engine/base/polygon.h"
+#include "engine/graphics/vertex_clip.h"
 
 namespace crumple {
 namespace {
@@ -241,6 +244,37 @@ std::array<std::uint8_t, 4> DrawList::pack(Color color) const {
         return static_cast<std::uint8_t>(clamp01(channel) * alpha * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+void DrawList::cropToTarget() {
+    const Bounds box = target();
+    const auto outside = [&](Vec2 p) {
+        return p.x < box.min.x || p.y < box.min.y || p.x > box.max.x || p.y > box.max.y;
+    };
+    if (std::ranges::none_of(vertices, [&](const Vertex& v) { return outside(v.position); })) return;
+    cropped_.clear();
+    const int count = static_cast<int>(indices.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const int first = batches[b].firstIndex, end = Batch::endOf(batches, b, count);
+        batches[b].firstIndex = static_cast<int>(cropped_.size());
+        for (int i = first; i + 2 < end; i += 3) {
+            const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+            const Vec2 a = vertices[ia].position, bb = vertices[ib].position, c = vertices[ic].position;
+            if (!outside(a) && !outside(bb) && !outside(c)) {
+                cropped_.insert(cropped_.end(), {ia, ib, ic});
+                continue;
+            }
+            const Vec2 low = glm::min(glm::min(a, bb), c), high = glm::max(glm::max(a, bb), c);
+            if (low.x >= box.max.x || low.y >= box.max.y || high.x <= box.min.x || high.y <= box.min.y) continue;
+            polygon_.assign({vertices[ia], vertices[ib], vertices[ic]});
+            cutTo(box, polygon_, spare_);
+            const int start = static_cast<int>(vertices.size());
+            for (int k = 2; k < std::ssize(polygon_); ++k)
+                cropped_.insert(cropped_.end(), {start, start + k - 1, start + k});
+            if (polygon_.size() >= 3) vertices.insert(vertices.end(), polygon_.begin(), polygon_.end());
+        }
+    }
+    indices.swap(cropped_);
 }
 
 int DrawList::continueBatch(int page, float plainPixels) {

@@ -74,6 +74,11 @@ public:
     std::vector<int> indices;
     std::vector<Batch> batches;
 
+    /// Cuts the triangles that cross the target's edge at it, and leaves out those wholly beyond it. A software driver
+    /// sends every triangle of a call down a slower path, one that cuts them itself, once any of them reaches out of
+    /// the target, even off it.
+    void cropToTarget();
+
     /// A box of the screen, in the pixels of the target.
     Bounds toTarget(const Bounds& box) const;
     /// The whole screen, in the pixels of the target.
@@ -109,6 +114,9 @@ private:
     /// What the last `project` covers within the clip, with its margin, in pixels of the target.
     float projectedPixels_ = 0;
     std::vector<Vec2> outline_;
+    /// Room for `cropToTarget` to work in.
+    std::vector<int> cropped_;
+    std::vector<Vertex> polygon_, spare_;
 };
 
 }  // namespace crumple

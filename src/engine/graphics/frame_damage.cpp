@@ -8,6 +8,8 @@
 #include <cstring>
 #include <span>
 
+#include "engine/graphics/vertex_clip.h"
+
 namespace crumple {
 namespace {
 
@@ -39,32 +41,6 @@ bool empty(const Bounds& box) {
     return !(box.max.x > box.min.x && box.max.y > box.min.y);
 }
 
-DrawList::Vertex between(const DrawList::Vertex& a, const DrawList::Vertex& b, float t) {
-    DrawList::Vertex v{a.position + (b.position - a.position) * t, {}, a.uv + (b.uv - a.uv) * t};
-    for (std::size_t i = 0; i < v.color.size(); ++i)
-        v.color[i] = static_cast<std::uint8_t>(std::lround(a.color[i] + (b.color[i] - a.color[i]) * t));
-    return v;
-}
-
-/// Cuts a convex polygon to the side of an axis where `coordinate` is at least, or at most, `edge`.
-void cutAt(std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>& spare, int axis, float edge,
-           bool keepAbove) {
-    spare.clear();
-    const auto inside = [&](const DrawList::Vertex& v) {
-        return keepAbove ? v.position[axis] >= edge : v.position[axis] <= edge;
-    };
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const DrawList::Vertex& from = polygon[i];
-        const DrawList::Vertex& to = polygon[(i + 1) % polygon.size()];
-        if (inside(from)) spare.push_back(from);
-        if (inside(from) != inside(to)) {
-            spare.push_back(
-                between(from, to, (edge - from.position[axis]) / (to.position[axis] - from.position[axis])));
-        }
-    }
-    polygon.swap(spare);
-}
-
 /// Of a polygon in pixels.
 double areaOf(std::span<const DrawList::Vertex> polygon) {
     double twice = 0;
@@ -84,11 +60,8 @@ double seenArea(const DrawList::Vertex& a, const DrawList::Vertex& b, const Draw
         return areaOf(std::array{a, b, c});
     }
     polygon.assign({a, b, c});
-    for (int axis = 0; axis < 2; ++axis) {
-        cutAt(polygon, spare, axis, box.min[axis], true);
-        cutAt(polygon, spare, axis, box.max[axis], false);
-    }
-    return areaOf(polygon);
+    cutTo(box, polygon, spare);
+    return polygon.size() >= 3 ? areaOf(polygon) : 0;
 }
 
 }  // namespace
@@ -306,10 +279,8 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
                     continue;
                 }
                 polygon.assign({a, bb, c});
-                for (int axis = 0; axis < 2; ++axis) {
-                    cutAt(polygon, spare, axis, area.min[axis], true);
-                    cutAt(polygon, spare, axis, area.max[axis], false);
-                }
+                cutTo(area, polygon, spare);
+                if (polygon.size() < 3) continue;
                 for (int k = 2; k < std::ssize(polygon); ++k)
                     into.indices.insert(into.indices.end(), {first, first + k - 1, first + k});
                 into.vertices.insert(into.vertices.end(), polygon.begin(), polygon.end());

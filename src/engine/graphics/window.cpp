@@ -91,6 +91,8 @@ struct Window::Native {
     std::vector<Bounds> tailCover;
     std::vector<SDL_Vertex> tailVertices;
     std::vector<int> tailCorners;
+    /// A call's indices, counted from the first vertex that it uses.
+    std::vector<int> localIndices;
     /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
     /// drawing it whole; none once it holds still.
     int declined = 0;
@@ -145,6 +147,7 @@ Vec2 Window::size() const {
 
 void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
+    list.cropToTarget();
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
     const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
@@ -159,7 +162,8 @@ void Window::render(DrawList& list) {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
-    clear(renderer, list.background);
+    // A kept frame or base is copied over all of the area, without blending, so clearing under it would be lost.
+    if (!native_->frameKept && fromBase == 0) clear(renderer, list.background);
     blackenMargins(renderer, area, pixelSize());
     SDL_RenderSetViewport(renderer, &area);
     if (native_->frameKept) {
@@ -308,11 +312,17 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
         if (first >= end) continue;
         const SDL_Rect clip = toRect(list.toTarget(batch.clip));
         SDL_RenderSetClipRect(renderer, &clip);
-        const DrawList::Vertex& vertex = vertices.front();
+        // SDL looks at every vertex that a call is given, so each call is given only those that its indices use.
+        const auto [lowest, highest] = std::minmax_element(indices.begin() + first, indices.begin() + end);
+        std::vector<int>& local = native_->localIndices;
+        local.resize(end - first);
+        std::transform(indices.begin() + first, indices.begin() + end, local.begin(),
+                       [low = *lowest](int index) { return index - low; });
+        const DrawList::Vertex& vertex = vertices[*lowest];
         constexpr int kStride = sizeof vertex;
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
-                              kStride, static_cast<int>(vertices.size()), &indices[first], end - first, sizeof(int));
+                              kStride, *highest - *lowest + 1, local.data(), end - first, sizeof(int));
     }
 }
 

@@ -293,6 +293,46 @@ TEST(DrawList, LargePlainShapesAreFilledWithoutSamplingAndSmallOnesJoinTheirNeig
     }
 }
 
+TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLeftOut) {
+    const Vec2 screen{200, 100};
+    const Atlas::Region page{.page = 0, .uv = {{0.1f, 0.1f}, {0.3f, 0.2f}}};
+    DrawList list;
+    list.begin(screen, 1);
+    list.place({});
+    // Half off the left, wholly within, and wholly off the right; then, in a clip of its own, across a corner.
+    list.quad({{-50, 20}, {50, 40}}, page, kWhite);
+    list.quad({{60, 20}, {80, 40}}, page, kWhite);
+    list.quad({{210, 20}, {260, 40}}, page, kWhite);
+    list.clipTo({{100, 0}, {200, 100}});
+    list.quad({{180, 80}, {220, 120}}, page, kWhite);
+    ASSERT_EQ(list.batches.size(), 2u);
+    list.cropToTarget();
+
+    double area = 0;
+    const auto [low, high] = std::pair(Vec2(0), screen);
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+                   c = list.vertices[list.indices[i + 2]].position;
+        for (const Vec2 p : {a, b, c})
+            EXPECT_TRUE(p.x >= low.x && p.y >= low.y && p.x <= high.x && p.y <= high.y) << p.x << " " << p.y;
+        // The texel goes with the point: across the first quad, a tenth of the page's width for each 50 pixels.
+        for (int k = 0; k < 3; ++k) {
+            const DrawList::Vertex& v = list.vertices[list.indices[i + k]];
+            if (v.position.x <= 50) {
+                EXPECT_NEAR(v.uv.x, 0.1f + 0.2f * (v.position.x + 50) / 100, 1e-5f);
+            }
+        }
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    // What shows: half of the first, all of the second, none of the third, and a quarter of the fourth.
+    EXPECT_NEAR(area, 50 * 20 + 20 * 20 + 20 * 20, 1e-3);
+    // Each batch keeps its own triangles.
+    for (std::size_t i = 0; i < list.indices.size(); ++i) {
+        const bool second = static_cast<int>(i) >= list.batches[1].firstIndex;
+        EXPECT_EQ(list.vertices[list.indices[i]].position.x >= 180, second) << i;
+    }
+}
+
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
 float softCover(float signedDistance) {
     return std::clamp(1 - signedDistance, 0.0f, 1.0f);
