@@ -15,7 +15,7 @@ constexpr float kLongestMiter = 2;
 constexpr Color kGrey{0.72f, 0.71f, 0.69f};
 constexpr int kGlowSides = 24;
 // A rounded corner has sqrt(radius in pixels) times this many steps, within these bounds.
-constexpr float kCornerStepsPerRootPixel = 1.3f;
+constexpr float kCornerStepsPerRootPixel = 1.0f;
 constexpr int kFewestCornerSteps = 2;
 constexpr int kMostCornerSteps = 24;
 /// How far a blob from the pages may be stretched before its soft edge shows as a blur.
