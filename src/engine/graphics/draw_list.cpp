@@ -98,6 +98,26 @@ void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
     if (!slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
 }
 
+void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, float top) {
+    if (!(box.size().x > 0 && box.size().y > 0) || top <= box.min.y || color.a <= 0) return;
+    const Vec2 screen = target().size();
+    if (top >= box.max.y || !project(cornersOf(box), 0) ||
+        projectedPixels_ < kPlainShareWorthACall * screen.x * screen.y) {
+        return roundedRect(box, radius, color);
+    }
+    // A convex outline cut by a line stays convex.
+    const std::span<const Vec2> outline = roundedOutline(box, radius);
+    std::vector<Vec2>& below = spareOutline_;
+    below.clear();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        if (from.y <= top) below.push_back(from);
+        if ((from.y <= top) != (to.y <= top))
+            below.push_back({from.x + (to.x - from.x) * (top - from.y) / (to.y - from.y), top});
+    }
+    polygon(below, color);
+}
+
 bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     const Vec2 size = box.size(), pixels(length(xAxis_), length(yAxis_));
     const float rounding = std::clamp(radius, 0.0f, std::min(size.x, size.y) / 2);

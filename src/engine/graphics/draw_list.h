@@ -57,6 +57,9 @@ public:
     void polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles = {});
     /// One that hides the whole screen, opaque, takes the place of all that came before and becomes the background.
     void roundedRect(const Bounds& box, float radius, Color color);
+    /// The part of a rounded box that lies below `top`, in the placed space, where what comes next hides the rest, as
+    /// a button's face hides most of its lip. A small box is drawn whole, which costs less than cutting it.
+    void roundedRectBelow(const Bounds& box, float radius, Color color, float top);
     void circle(Vec2 centre, float radius, Color color) {
         roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color);
     }
@@ -113,7 +116,7 @@ private:
     std::vector<Vec2> projected_;
     /// What the last `project` covers within the clip, with its margin, in pixels of the target.
     float projectedPixels_ = 0;
-    std::vector<Vec2> outline_;
+    std::vector<Vec2> outline_, spareOutline_;
     /// Room for `cropToTarget` to work in.
     std::vector<int> cropped_;
     std::vector<Vertex> polygon_, spare_;

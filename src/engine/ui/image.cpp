@@ -117,7 +117,13 @@ void Image::drawBox(DrawList& list, Bounds area) const {
 
     if (const Vec2 drop{0, lip - sunk}; drop.y > 0) {
         const Color shade = lipColor ? lipColor->withAlpha(lipColor->a * color.a) : color * kLipShade;
-        list.roundedRect({area.min - drop, area.max - drop}, rounding, shade);
+        const Bounds below{area.min - drop, area.max - drop};
+        // An opaque face hides all of its lip that lies above where its own lower corners begin.
+        if (color.a * list.state.opacity >= 1) {
+            list.roundedRectBelow(below, rounding, shade, area.min.y + rounding);
+        } else {
+            list.roundedRect(below, rounding, shade);
+        }
     }
     list.roundedRect(area, rounding, color);
     if (outline > 0 && std::min(area.size().x, area.size().y) > outline) {

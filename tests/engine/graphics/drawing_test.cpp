@@ -333,6 +333,35 @@ TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLe
     }
 }
 
+TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
+    const Vec2 screen{640, 400};
+    const auto draw = [&](const Bounds& box, float top, bool cut) {
+        DrawList list;
+        list.begin(screen, 1);
+        list.place({});
+        if (cut) {
+            list.roundedRectBelow(box, 20, kBlack, top);
+        } else {
+            list.roundedRect(box, 20, kBlack);
+        }
+        return list;
+    };
+    const Bounds large{{20, 20}, {620, 320}}, small{{20, 20}, {80, 60}};
+    const DrawList cut = draw(large, 100, true), whole = draw(large, 100, false);
+    ASSERT_FALSE(cut.indices.empty());
+    EXPECT_LT(cut.indices.size(), whole.indices.size());
+    float lowest = 1e9f, highest = -1e9f;
+    for (const DrawList::Vertex& v : cut.vertices) {
+        lowest = std::min(lowest, v.position.y);
+        highest = std::max(highest, v.position.y);
+    }
+    // The screen's rows run downwards. The soft edge reaches a pixel beyond the cut, as beyond the box's own edge.
+    EXPECT_GE(lowest, screen.y - 101.01f);
+    EXPECT_NEAR(highest, screen.y - 19, 0.01f);
+    EXPECT_EQ(draw(small, 30, true).indices, draw(small, 30, false).indices);
+    EXPECT_TRUE(draw(large, 10, true).indices.empty());
+}
+
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
 float softCover(float signedDistance) {
     return std::clamp(1 - signedDistance, 0.0f, 1.0f);
