@@ -125,7 +125,8 @@ void ColliderProxy::followObject() {
 }
 
 void ColliderProxy::moveTo(Rig& rig, const Pose& pose) {
-    if (rig_ != &rig || !(poseOnRig_.travelTo(pose) <= kLeastShift)) {
+    // Nearly every collider on a moving body is where it was on it, which takes no turn to be worked out.
+    if (rig_ != &rig || !(poseOnRig_ == pose || poseOnRig_.travelTo(pose) <= kLeastShift)) {
         detach();
         poseOnRig_ = pose;
         rig_ = &rig;
