@@ -133,6 +133,29 @@ TEST_F(Bodies, SurviveAnyNumber) {
     EXPECT_NEAR(crate.position().y, 0.5, 0.03) << "the world is as sound as before";
 }
 
+TEST_F(Bodies, AColliderThatMovesOnItsBodyIsSolidWhereItHasGone) {
+    struct Case {
+        Vec2 zone;
+        Vec2 position;
+        float rotation;
+    };
+    for (const Case c : {Case{{4, 0}, {4, 0}, 0}, {{0, 1.5f}, {}, 90}}) {
+        SCOPED_TRACE(c.rotation);
+        Object& body = spawn("{Body: {gravityScale: 0}, children: [{name: Plank, BoxCollider: {size: [4, 0.2]}}]}");
+        Object& zone = spawn("{CircleCollider: {radius: 0.3, trigger: true}}");
+        zone.setPosition(c.zone);
+        const ContactLog& log = zone.add<ContactLog>();
+        runFrames(2);
+        ASSERT_THAT(log.events, testing::IsEmpty());
+        body.child(0).setLocalPosition(c.position);
+        body.child(0).setLocalRotation(c.rotation);
+        runFrames(2);
+        EXPECT_THAT(log.events, testing::ElementsAre("enter Plank"));
+        body.destroy();
+        zone.destroy();
+    }
+}
+
 TEST_F(Bodies, QueriesSeeCollidersWhereTheyAreWhileTimeStandsStill) {
     gameTime().setScale(0);
     Object& wall = spawn("{layer: Player, scale: [-2, 1], BoxCollider: {offset: [1, 0]}}");
