@@ -17,8 +17,9 @@ public:
     /// Above this share of the screen, drawing the frame whole costs less than drawing its parts again and copying it:
     /// the parts take about as many triangles as the whole, cut at the cells' edges, and the copy costs a layer.
     static constexpr float kMostChangedShare = 0.3f;
-    /// What the driver spends on a triangle before it fills a pixel, in pixels of blended fill, about.
-    static constexpr double kTrianglePixels = 500;
+    /// What the driver spends on a triangle before it fills a pixel, in pixels of blended fill, about: a triangle
+    /// takes 0.35 to 0.4 µs, where a blended screen of 1280x720 takes 0.3 to 0.4 ms.
+    static constexpr double kTrianglePixels = 900;
     /// What drawing into the kept frame before copying it costs beyond its pixels and triangles, in screens of fill:
     /// the driver must finish that pass before it can copy from it.
     static constexpr double kPassScreens = 0.35;

@@ -214,11 +214,14 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
     native.lastLead = lead;
     if (native.frameKept) return 0;
     if (settled && lead > native.baseIndices) {
-        // Drawn afresh, whatever the texture held.
-        targetKept(native.renderer, native.base, area);
+        // What it holds is the beginning of the longer lead, which is drawn over it; or it is drawn afresh.
+        const bool held = targetKept(native.renderer, native.base, area) && native.baseIndices > 0;
         if (!native.base) return native.baseIndices = 0;
-        clear(native.renderer, list.background);
-        drawBatches(list, list.vertices, list.indices, list.batches, 0, lead);
+        if (!held) {
+            native.baseIndices = 0;
+            clear(native.renderer, list.background);
+        }
+        drawBatches(list, list.vertices, list.indices, list.batches, native.baseIndices, lead);
         native.baseIndices = lead;
     }
     return native.baseIndices;

@@ -209,6 +209,25 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
     }
 }
 
+TEST(FrameDamage, AFrameOverABaseThatGrewLooksAsOneDrawnAfresh) {
+    // The still beginning grows by two boxes after a while, and what was kept of it is drawn over rather than anew.
+    KeepingAndFresh windows;
+    const auto draw = [](DrawList& list, int frame) {
+        list.begin(kScreen, 1);
+        list.place({});
+        list.background = kPaper;
+        const int boxes = frame < 4 ? 3 : 5;
+        for (int i = 0; i < boxes; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + 3.0f * frame, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+        }
+    };
+    for (int frame = 0; frame < 9; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_LE(windows.difference([&](DrawList& list) { draw(list, frame); }), 2);
+    }
+}
+
 /// Dots that move all over the screen, under still panels that overlap, with a glow that adds light over them.
 /// Returns how many indices the panels and the glow take.
 int drawUnderPanels(DrawList& list, float phase) {
