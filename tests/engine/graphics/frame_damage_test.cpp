@@ -178,13 +178,13 @@ TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
     }
 }
 
-/// A still base that fills the screen more than once, under dots that move all over it.
+/// A still base of boxes that fills the screen more than once, under dots that move all over it.
 /// Returns how many indices the base takes.
-int drawBusyFrame(DrawList& list, float phase) {
+int drawBusyFrame(DrawList& list, float phase, int boxes = 3) {
     list.begin(kScreen, 1);
     list.place({});
     list.background = kPaper;
-    for (int i = 0; i < 3; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
+    for (int i = 0; i < boxes; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
     const int base = static_cast<int>(list.indices.size());
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
@@ -212,19 +212,9 @@ TEST(FrameDamage, AFrameOverAKeptBaseLooksAsOneDrawnAfresh) {
 TEST(FrameDamage, AFrameOverABaseThatGrewLooksAsOneDrawnAfresh) {
     // The still beginning grows by two boxes after a while, and what was kept of it is drawn over rather than anew.
     KeepingAndFresh windows;
-    const auto draw = [](DrawList& list, int frame) {
-        list.begin(kScreen, 1);
-        list.place({});
-        list.background = kPaper;
-        const int boxes = frame < 4 ? 3 : 5;
-        for (int i = 0; i < boxes; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
-        for (int y = 0; y < 6; ++y) {
-            for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + 3.0f * frame, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
-        }
-    };
     for (int frame = 0; frame < 9; ++frame) {
         SCOPED_TRACE(frame);
-        EXPECT_LE(windows.difference([&](DrawList& list) { draw(list, frame); }), 2);
+        EXPECT_LE(windows.difference([&](DrawList& list) { drawBusyFrame(list, 3.0f * frame, frame < 4 ? 3 : 5); }), 2);
     }
 }
 
