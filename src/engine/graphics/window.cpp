@@ -125,6 +125,7 @@ Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
     if (!native_->renderer) fail("cannot draw in the window");
     // For plain shapes, which are drawn without a page.
     SDL_SetRenderDrawBlendMode(native_->renderer, premultipliedBlending());
+    prepare();
 }
 
 Window::~Window() = default;
@@ -205,6 +206,54 @@ bool targetKept(SDL_Renderer* renderer, SDL_Texture*& texture, const SDL_Rect& a
 }
 
 }  // namespace
+
+void Window::prepare() {
+    Native& native = *native_;
+    SDL_Renderer* renderer = native.renderer;
+    const SDL_Rect area = toRect(viewport());
+    // Stands for a page, which is drawn with the same filtering and blending.
+    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!page) return;
+    SDL_SetTextureBlendMode(page, premultipliedBlending());
+    const std::array<std::uint32_t, 16> texels{};
+    SDL_UpdateTexture(page, nullptr, texels.data(), 4 * sizeof(std::uint32_t));
+    const std::array<SDL_Vertex, 3> triangle{SDL_Vertex{{0, 0}, {0, 0, 0, 0}, {0, 0}},
+                                             SDL_Vertex{{2, 0}, {0, 0, 0, 0}, {1, 0}},
+                                             SDL_Vertex{{0, 2}, {0, 0, 0, 0}, {0, 1}}};
+    const SDL_Rect corner{0, 0, 2, 2};
+    // Each way that a frame is drawn into a texture that it keeps, then each way that it is drawn to the screen. The
+    // driver readies itself for each the first time, which took a frame 4 ms more at 1280x720 the first time that it
+    // kept a tail, and 7 ms more at 2340x1080.
+    const auto drawShapes = [&] {
+        SDL_RenderSetClipRect(renderer, &corner);
+        SDL_RenderGeometry(renderer, nullptr, triangle.data(), 3, nullptr, 0);
+        SDL_RenderGeometry(renderer, page, triangle.data(), 3, nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+        SDL_RenderFillRect(renderer, &corner);
+    };
+    for (SDL_Texture** kept : {&native.frame, &native.base, &native.tail}) {
+        targetKept(renderer, *kept, area);
+        if (!*kept) continue;
+        clear(renderer, Color{0, 0, 0, 0});
+        drawShapes();
+    }
+    if (native.tail) SDL_SetTextureBlendMode(native.tail, premultipliedBlending());
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    clear(renderer, kBlack);
+    for (SDL_Texture* kept : {native.frame, native.base}) {
+        if (kept) SDL_RenderCopy(renderer, kept, &corner, &corner);
+    }
+    if (native.tail) SDL_RenderGeometry(renderer, native.tail, triangle.data(), 3, nullptr, 0);
+    drawShapes();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clear(renderer, kBlack);
+    // The driver prepares each way of drawing as it is given it, before it fills any pixel.
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(page);
+}
 
 int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, bool settled) {
     Native& native = *native_;

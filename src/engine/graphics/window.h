@@ -41,6 +41,9 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
+    /// Draws once in each way that frames are drawn and kept, before the first frame, so that the driver prepares for
+    /// each then rather than in the middle of play.
+    void prepare();
     /// Draws what changed into the kept frame. False if the frame is better drawn whole, costing less than `wholeCost`
     /// in pixels of fill, or if the driver cannot draw into a texture.
     bool keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, double wholeCost);
