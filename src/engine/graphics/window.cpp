@@ -91,6 +91,8 @@ struct Window::Native {
     std::vector<Bounds> tailCover;
     std::vector<SDL_Vertex> tailVertices;
     std::vector<int> tailCorners;
+    /// Room for the boxes that a frame fills without blending.
+    std::vector<SDL_Rect> rects;
     /// A call's indices, counted from the first vertex that it uses.
     std::vector<int> localIndices;
     /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
@@ -296,11 +298,18 @@ int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDama
     // Copying the tail fills the cells that it touches, once.
     if (native.damage.costFrom(from) <= covered) return native.tailIndices;
 
-    // Drawn afresh, whatever the texture held, over nothing, so that it blends over the rest as its parts would.
+    // Drawn afresh, whatever the texture held, over nothing, so that it blends over the rest as its parts would. Only
+    // the cells that it touches are copied, so only those are cleared.
     targetKept(native.renderer, native.tail, area);
     if (!native.tail || SDL_SetTextureBlendMode(native.tail, premultipliedBlending()) != 0)
         return native.tailIndices = 0;
-    clear(native.renderer, Color{0, 0, 0, 0});
+    std::vector<SDL_Rect>& rects = native.rects;
+    rects.clear();
+    for (const Bounds& part : native.tailCover) rects.push_back(toRect(part));
+    SDL_SetRenderDrawColor(native.renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(native.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(native.renderer, rects.data(), static_cast<int>(rects.size()));
+    SDL_SetRenderDrawBlendMode(native.renderer, premultipliedBlending());
     drawBatches(list, list.vertices, list.indices, list.batches, from);
     native.tailVertices.clear();
     native.tailCorners.clear();
@@ -342,7 +351,8 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
         return true;
     }
     if (plan.changed.empty()) return true;
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = native.rects;
+    rects.clear();
     for (const Bounds& changed : plan.changed) rects.push_back(toRect(changed));
     setDrawColor(renderer, list.background.withAlpha(1));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -218,9 +218,9 @@ TEST(FrameDamage, AFrameOverABaseThatGrewLooksAsOneDrawnAfresh) {
     }
 }
 
-/// Dots that move all over the screen, under still panels that overlap, with a glow that adds light over them.
-/// Returns how many indices the panels and the glow take.
-int drawUnderPanels(DrawList& list, float phase) {
+/// Dots that move all over the screen, under still panels that overlap, with a glow that adds light over them, all
+/// moved by `shift`. Returns how many indices the panels and the glow take.
+int drawUnderPanels(DrawList& list, float phase, Vec2 shift = {}) {
     list.begin(kScreen, 1);
     list.place({});
     list.background = kPaper;
@@ -228,8 +228,9 @@ int drawUnderPanels(DrawList& list, float phase) {
         for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
     }
     const int dots = static_cast<int>(list.indices.size());
-    for (int i = 0; i < 4; ++i) list.roundedRect({{40.0f + 6 * i, 30}, {150.0f + 6 * i, 110}}, 12, kPanel);
-    list.glow({120, 70}, 40, {0.8f, 0.6f, 0.1f, 0.5f});
+    for (int i = 0; i < 4; ++i)
+        list.roundedRect({Vec2{40.0f + 6 * i, 30} + shift, Vec2{150.0f + 6 * i, 110} + shift}, 12, kPanel);
+    list.glow(Vec2{120, 70} + shift, 40, {0.8f, 0.6f, 0.1f, 0.5f});
     return static_cast<int>(list.indices.size()) - dots;
 }
 
@@ -238,17 +239,20 @@ TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
     FrameDamage damage;
     DrawList list;
     // A still end is kept once it has held its length for a while: after two runs of 30 frames here, the first of
-    // which began with nothing to compare.
-    for (int frame = 0; frame < 66; ++frame) {
+    // which began with nothing to compare. Then the panels move, and are kept again where they went, over nothing of
+    // where they were.
+    constexpr int kMoved = 66;
+    for (int frame = 0; frame < 2 * kMoved; ++frame) {
         SCOPED_TRACE(frame);
         const float phase = 3.0f * static_cast<float>(frame % 8);
-        const int panels = drawUnderPanels(list, phase);
+        const Vec2 shift = frame < kMoved ? Vec2{} : Vec2{30, 24};
+        const int panels = drawUnderPanels(list, phase, shift);
         const FrameDamage::Plan plan = damage.plan(list, 1, false);
         EXPECT_TRUE(plan.whole);
-        if (frame > 0) {
+        if (frame % kMoved > 0) {
             EXPECT_EQ(plan.stillTail, panels);
         }
-        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, phase); }), 2);
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, phase, shift); }), 2);
     }
 }
 
