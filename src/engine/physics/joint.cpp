@@ -20,13 +20,22 @@ void Joint::onCreated() {
 }
 
 void Joint::onEnabled() {
-    impulses_.fill({});
+    Impulses& impulses = simulation().impulses;
+    if (impulses_ == Impulses::kNone) {
+        impulses_ = impulses.add();
+    } else {
+        impulses.clear(impulses_);
+    }
     simulation().joints.join(*this, seat_);
 }
 
 void Joint::onDisabled() {
     release();
     seat_.leave();
+}
+
+void Joint::onDestroyed() {
+    if (impulses_ != Impulses::kNone) simulation().impulses.remove(std::exchange(impulses_, Impulses::kNone));
 }
 
 Body* Joint::connectedBody() const {
@@ -42,14 +51,16 @@ float Joint::handedness() const {
 Vec2 Joint::reactionForce() const {
     const SubSteps& window = simulation().forceWindow();
     Vec2 impulse;
-    for (std::uint64_t i = window.first; i < window.end(); ++i) impulse += impulses_[i % impulses_.size()];
+    if (impulses_ == Impulses::kNone) return impulse;
+    const Impulses& impulses = simulation().impulses;
+    for (std::uint64_t i = window.first; i < window.end(); ++i) impulse += impulses.at(i, impulses_);
     return impulse / window.seconds;
 }
 
-void Joint::recordImpulse(std::uint64_t subStep) {
+void Joint::recordImpulse(Vec2* row) const {
     // A sleeping joint keeps its last impulse, which may be from a far longer step.
     const bool working = joint_ && (joint_->GetBodyA()->IsAwake() || joint_->GetBodyB()->IsAwake());
-    impulses_[subStep % impulses_.size()] = working ? fromBox2d(joint_->GetReactionForce(1)) : Vec2{};
+    row[impulses_] = working ? fromBox2d(joint_->GetReactionForce(1)) : Vec2{};
 }
 
 std::optional<Joint::Tie> Joint::wantedTie() {
@@ -77,7 +88,7 @@ std::optional<Joint::Tie> Joint::wantedTie() {
 }
 
 void Joint::prefetch() const {
-    // The settings of each kind lie behind the impulses that all of them keep, several lines in.
+    // The settings of each kind lie behind those that all of them share.
     constexpr std::size_t kLargest = std::max({sizeof(HingeJoint), sizeof(FixedJoint), sizeof(WheelJoint)});
     const auto* bytes = reinterpret_cast<const char*>(this);
     for (std::size_t line = 0; line < kLargest; line += kCacheLine) __builtin_prefetch(bytes + line);

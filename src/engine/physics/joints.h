@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/physics/body.h"
-#include "engine/physics/sub_steps.h"
+#include "engine/physics/impulses.h"
 
 class b2Joint;
 struct b2JointDef;
@@ -65,6 +65,7 @@ private:
     void onCreated() override;
     void onEnabled() override;
     void onDisabled() override;
+    void onDestroyed() override;
 
     virtual b2Joint* build(const Tie& tie) = 0;
     /// Passes on the settings that may have changed. False if that takes a new joint.
@@ -77,14 +78,16 @@ private:
     void prefetchBodies() const;
     std::optional<Tie> wantedTie();
     void release();
-    void recordImpulse(std::uint64_t subStep);
+    /// Into the sub-step's row of `Simulation::impulses`.
+    void recordImpulse(Vec2* row) const;
 
     Ref<Body> own_;
     std::optional<Ref<Body>> partner_;  ///< What `connected` last was, unless that was the world.
     std::optional<Rest> rest_;
     Tie tie_;
     b2Joint* joint_ = nullptr;
-    std::array<Vec2, SubSteps::kRemembered> impulses_;
+    /// Its column of `Simulation::impulses`, kept until it is destroyed, so that it still reads what it last felt.
+    std::uint32_t impulses_ = Impulses::kNone;
     Roster<Joint>::Seat seat_;
 };
 

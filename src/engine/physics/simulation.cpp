@@ -87,7 +87,8 @@ void Simulation::solve(float seconds) {
         const auto start = std::chrono::steady_clock::now();
         box2d_.Step(length, kVelocityIterations, kPositionIterations);
         solverTime_ += std::chrono::steady_clock::now() - start;
-        joints.forEach([&](Joint& joint) { joint.recordImpulse(subStep); });
+        Vec2* const row = impulses.row(subStep);
+        joints.forEach([&](const Joint& joint) { joint.recordImpulse(row); });
     }
     box2d_.ClearForces();
 }

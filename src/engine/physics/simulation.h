@@ -41,6 +41,7 @@ public:
     Roster<Rig> rigs;
     Roster<ColliderProxy> colliders;
     Roster<Joint> joints;
+    Impulses impulses;
     Contacts contacts;
     Triggers triggers;
 
