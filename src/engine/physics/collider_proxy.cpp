@@ -112,8 +112,8 @@ void ColliderProxy::followObject() {
         body_ = body && body->rig_ ? body : nullptr;
     }
     Rig& ground = simulation().ground();
-    if (body_) {
-        moveTo(*body_->rig_, poseWithin(body_->object(), object));
+    if (const Body* body = body_.get()) {
+        moveTo(*body->rig_, poseWithin(body->object(), object));
         ownRig_.reset();
         return;
     }

@@ -64,21 +64,24 @@ void Joint::recordImpulse(Vec2* row) const {
 }
 
 std::optional<Joint::Tie> Joint::wantedTie() {
-    const bool partnerGone = partner_ && !*partner_;
-    if (partnerGone && !connected) return std::nullopt;
-    if (const auto partner = connected ? std::optional(connected) : std::nullopt; partner != partner_) {
-        partner_ = partner;
+    // Each handle is followed once: a step syncs every joint.
+    Body* const partner = connected.get();
+    Body* const lastPartner = partner_ ? partner_->get() : nullptr;
+    if (partner_ && !lastPartner && !partner) return std::nullopt;
+    if (partner ? !partner_ || lastPartner != partner : partner_.has_value()) {
+        partner_ = partner ? std::optional(connected) : std::nullopt;
         rest_.reset();
     }
-    if (!own_ || !own_->rig_) own_ = object().find<Body>();
-    Rig* own = own_ ? own_->rig_.get() : nullptr;
-    Rig* other = connected ? connected->rig_.get() : &simulation().ground();
+    Body* ownBody = own_.get();
+    if (!ownBody || !ownBody->rig_) own_ = ownBody = object().find<Body>();
+    Rig* own = ownBody ? ownBody->rig_.get() : nullptr;
+    Rig* other = partner ? partner->rig_.get() : &simulation().ground();
     if (!own || !other || own == other || (!own->isDynamic() && !other->isDynamic())) return std::nullopt;
 
     const Vec2 ownAnchor = limited(anchor * object().transform().scale(), kFarthest);
-    const Transform otherFrame = connected ? connected->object().transform() : Transform();
+    const Transform otherFrame = partner ? partner->object().transform() : Transform();
     // A pin in the world goes along when its body is put somewhere else.
-    if (!rest_ || rest_->anchor != anchor || (!connected && own->teleported())) {
+    if (!rest_ || rest_->anchor != anchor || (!partner && own->teleported())) {
         const b2Vec2 pin = other->box2d().GetLocalPoint(own->box2d().GetWorldPoint(toBox2d(ownAnchor)));
         rest_ = {anchor, otherFrame.undoScale(fromBox2d(pin)), own->box2d().GetAngle() - other->box2d().GetAngle()};
         release();

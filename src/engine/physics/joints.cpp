@@ -54,8 +54,10 @@ float HingeJoint::angle() const {
 
 std::optional<std::array<float, 2>> HingeJoint::range() const {
     if (!limits) return std::nullopt;
-    const auto bound = [&](int end) { return handedness() * limited(toRadians((*limits)[end]), -kTurn, kTurn); };
-    return std::array{std::min(bound(0), bound(1)), std::max(bound(0), bound(1))};
+    const float hand = handedness();
+    const float a = hand * limited(toRadians((*limits)[0]), -kTurn, kTurn);
+    const float b = hand * limited(toRadians((*limits)[1]), -kTurn, kTurn);
+    return std::array{std::min(a, b), std::max(a, b)};
 }
 
 b2Joint* HingeJoint::build(const Tie& tie) {
