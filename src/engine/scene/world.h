@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <typeindex>
 
 #include "engine/base/current.h"
 #include "engine/base/random.h"
@@ -52,7 +50,10 @@ public:
     /// The list in which a module keeps its running components of one kind, to go through them each frame.
     template <class T>
     Roster<T>& roster() {
-        std::shared_ptr<void>& kept = rosters_[typeid(T)];
+        // Found by a number of its own rather than by its name, since some rosters are gone through every frame.
+        static const std::size_t index = rosterCount_++;
+        if (index >= rosters_.size()) rosters_.resize(index + 1);
+        std::shared_ptr<void>& kept = rosters_[index];
         if (!kept) kept = std::make_shared<Roster<T>>();
         return *static_cast<Roster<T>*>(kept.get());
     }
@@ -89,7 +90,9 @@ private:
     Random chance_;
     Random cosmeticChance_;
     std::array<Roster<Component>, Component::kPhases> phases_;
-    std::map<std::type_index, std::shared_ptr<void>> rosters_;
+    /// Each kind of member's by its index, which all worlds share.
+    std::vector<std::shared_ptr<void>> rosters_;
+    static inline std::size_t rosterCount_ = 0;
     Object root_;
     std::vector<std::unique_ptr<Object>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
