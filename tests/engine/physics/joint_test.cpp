@@ -70,6 +70,38 @@ TEST_F(Joints, HoldWhileBothEndsRunAndBreakUnderTooMuch) {
     EXPECT_FALSE(joint);
 }
 
+TEST_F(Joints, EachOfManyReadsItsOwnForceWhileOthersComeAndGo) {
+    // More joints than there is room for at first, each pinning a weight of its own to the world.
+    std::vector<Template> weights;
+    for (int mass = 1; mass <= 5; ++mass) {
+        weights.push_back(
+            define(fmt::format("weight{}", mass), fmt::format("{{Body: {{mass: {}}}, FixedJoint: {{}}}}", mass)));
+    }
+    std::vector<std::pair<Ref<Joint>, float>> joints;
+    const auto hang = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int kind = static_cast<int>(joints.size() % weights.size());
+            joints.emplace_back(instantiate(weights[kind]).get<Joint>(), (kind + 1) * 15.0f);
+        }
+    };
+    const auto expectWeights = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            ASSERT_NEAR(joints[i].first->reactionForce().y, joints[i].second, 0.5) << i;
+        }
+    };
+    hang(200);
+    runSeconds(0.2f);
+    expectWeights(0, 200);
+
+    for (std::size_t i = 0; i < 50; ++i) joints[i].first->object().destroy();
+    runFrames();
+    hang(150);
+    for (std::size_t i = 200; i < 350; ++i) EXPECT_EQ(joints[i].first->reactionForce(), Vec2()) << i;
+    expectWeights(50, 200);
+    runSeconds(0.2f);
+    expectWeights(50, 350);
+}
+
 TEST_F(Joints, ADestroyedPartnerLetsGoAndAPinInTheWorldMovesWithItsBody) {
     Object& hook = spawn("{Body: {type: static}}");
     Object& link = spawn("{Body: {}, HingeJoint: {}}");
