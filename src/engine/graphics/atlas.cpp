@@ -10,6 +10,11 @@ namespace {
 constexpr int kMostPages = 3;
 constexpr int kWhiteBlock = 4;
 constexpr int kShelfGrain = 16;
+/// Texels of boxes that may be drawn in one frame, so that a screen of new buttons costs no long frame.
+constexpr long kBoxTexelsEachFrame = 160 * 160;
+/// Of a page, that boxes may take until the pages start afresh.
+constexpr long kBoxTexelsInAll = Atlas::kPageSize * Atlas::kPageSize / 32;
+constexpr float kBoxKeyGrain = 4;
 
 /// Each blob's square: its half width, its soft edge and a clear texel on every side.
 constexpr int blobSide(int radius) {
@@ -41,7 +46,66 @@ Bitmap blobOf(Atlas::Blob blob, int radius) {
     return bitmap;
 }
 
+/// White, with a soft edge a texel wide outside the box, whose top left lies a texel in from the bitmap's.
+Bitmap boxOf(Vec2 size, float radius, Atlas::Blob corners) {
+    const Vec2 outer = size + 2.0f;
+    Bitmap bitmap(static_cast<int>(std::ceil(outer.x)), static_cast<int>(std::ceil(outer.y)));
+    const Vec2 centre = outer / 2.0f, half = size / 2.0f;
+    const auto cover = [](float outside) { return std::clamp(1 - outside, 0.0f, 1.0f); };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Vec2 offset = glm::abs(Vec2(x + 0.5f, y + 0.5f) - centre);
+            float alpha = cover(offset.x - half.x) * cover(offset.y - half.y);
+            if (corners == Atlas::Blob::disc) {
+                const Vec2 beyond = offset - (half - radius);
+                alpha =
+                    cover(length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius);
+            }
+            std::uint8_t* pixel = bitmap.at(x, y);
+            std::fill_n(pixel, 3, std::uint8_t{255});
+            pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    }
+    return bitmap;
+}
+
 }  // namespace
+
+const Atlas::Region* Atlas::box(Vec2 size, float radius, Blob corners) {
+    if (ahead || !(size.x > 0 && size.y > 0)) return nullptr;
+    const BoxKey key{
+        static_cast<int>(std::lround(size.x * kBoxKeyGrain)), static_cast<int>(std::lround(size.y * kBoxKeyGrain)),
+        corners == Blob::disc ? static_cast<int>(std::lround(radius * kBoxKeyGrain)) : 0, static_cast<int>(corners)};
+    if (const auto known = boxes_.find(key); known != boxes_.end()) return &known->second;
+    // Drawn once it has been asked for in the frame before, too.
+    const auto asked = std::ranges::find(boxesAsked_, key, &BoxAsked::key);
+    const bool steady = asked != boxesAsked_.end() && frame > 0 && asked->frame + 1 == frame;
+    if (asked == boxesAsked_.end()) {
+        boxesAsked_[nextBoxAsked_] = {key, frame};
+        nextBoxAsked_ = (nextBoxAsked_ + 1) % kBoxesAsked;
+    } else {
+        asked->frame = frame;
+    }
+    if (boxRoomFrame_ != frame) boxRoomFrame_ = frame, boxRoom_ = kBoxTexelsEachFrame;
+    const Vec2 exact = Vec2(key[0], key[1]) / kBoxKeyGrain;
+    const long texels = static_cast<long>((exact.x + 2) * (exact.y + 2));
+    if (!steady || texels > boxRoom_ || boxTexels_ + texels > kBoxTexelsInAll) return nullptr;
+    // A box takes room only while all the art fits on one page, and on a page that is half full only room left on a
+    // shelf: art that the pages lack would otherwise spill onto another page, and every change of page costs a call.
+    if (pages_ > 1) return nullptr;
+    // As `boxOf` and `padded` will make it.
+    const int width = static_cast<int>(std::ceil(exact.x + 2)) + 2,
+              height = static_cast<int>(std::ceil(exact.y + 2)) + 2;
+    Shelf* shelf = shelfWithRoom(width, height);
+    if (!shelf && nextY_ + height <= kPageSize / 2) shelf = &shelfFor(width, height);
+    if (!shelf) return nullptr;
+    boxRoom_ -= texels;
+    boxTexels_ += texels;
+    Region region = addPadded(padded(boxOf(exact, key[2] / kBoxKeyGrain, corners)), *shelf);
+    // The bitmap is whole texels; the box and its edge take only `exact` and two of them.
+    region.uv.max = region.uv.min + (exact + 2.0f) / Vec2(kPageSize);
+    return &boxes_.emplace(key, region).first->second;
+}
 
 void Atlas::makeRoom() {
     if (pages_ > kMostPages) restart();
@@ -78,6 +142,10 @@ Bitmap Atlas::padded(const Bitmap& bitmap) {
 
 Atlas::Region Atlas::addPadded(Bitmap padded) {
     Shelf& shelf = shelfFor(padded.width, padded.height);
+    return addPadded(std::move(padded), shelf);
+}
+
+Atlas::Region Atlas::addPadded(Bitmap padded, Shelf& shelf) {
     const int x = std::exchange(shelf.used, shelf.used + padded.width);
     const Vec2 corner(x + 1, shelf.y + 1), size(padded.width - 2, padded.height - 2);
     uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
@@ -96,6 +164,8 @@ void Atlas::restart() {
     generation_ = ++lastGeneration;
     shelves_.clear();
     uploads_.clear();
+    boxes_.clear();
+    boxTexels_ = 0;
     pages_ = 0;
     openPage();
 }
@@ -119,13 +189,19 @@ void Atlas::addBlobs() {
     nextY_ = height;
 }
 
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+Atlas::Shelf* Atlas::shelfWithRoom(int width, int height) {
     height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
     // A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller
     // sizes, and a shelf for each height would fill a page with little on it.
     for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return shelf;
+        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return &shelf;
     }
+    return nullptr;
+}
+
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+    if (Shelf* shelf = shelfWithRoom(width, height)) return *shelf;
+    height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
     if (nextY_ + height > kPageSize) openPage();
     return shelves_.emplace_back(Shelf{pages_ - 1, std::exchange(nextY_, nextY_ + height), height, 0});
 }

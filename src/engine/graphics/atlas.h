@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 
 #include "engine/base/math.h"
 #include "engine/graphics/bitmap.h"
@@ -35,6 +37,12 @@ public:
         int page, x, y;
         Bitmap bitmap;
     };
+
+    /// A box `size` texels across, with a soft edge one texel wide outside it and its corners rounded by `radius`
+    /// (square, for `Blob::square`), for a box that is shown at one size frame after frame: it takes one quad, where
+    /// slices of a blob take nine. Null while the size is new, or once this frame's room for drawing such boxes is
+    /// spent; the box is then cut from a blob, as one that grows or shrinks always is.
+    const Region* box(Vec2 size, float radius, Blob corners);
 
     Atlas() { restart(); }
 
@@ -71,14 +79,32 @@ private:
         int page, y, height, used;
     };
 
+    /// A box's size, rounding and corners, in quarters of a texel.
+    using BoxKey = std::array<int, 4>;
+    struct BoxAsked {
+        BoxKey key{};
+        std::uint64_t frame = 0;
+    };
+    /// How many boxes of new sizes are remembered from one frame to the next, without taking memory each frame.
+    static constexpr int kBoxesAsked = 64;
+
     void openPage();
     /// The row of blobs along the top of a page.
     void addBlobs();
     Shelf& shelfFor(int width, int height);
+    /// One that has room already, if any.
+    Shelf* shelfWithRoom(int width, int height);
+    Region addPadded(Bitmap padded, Shelf& shelf);
 
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
     std::vector<Upload> taken_;
+    std::map<BoxKey, Region> boxes_;
+    std::array<BoxAsked, kBoxesAsked> boxesAsked_{};
+    int nextBoxAsked_ = 0;
+    std::uint64_t boxRoomFrame_ = 0;
+    long boxRoom_ = 0;
+    long boxTexels_ = 0;
     int generation_ = 0;
     int pages_ = 0;
     int nextY_ = 0;

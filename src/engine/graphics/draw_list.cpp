@@ -20,6 +20,8 @@ constexpr int kFewestCornerSteps = 2;
 constexpr int kMostCornerSteps = 24;
 /// How far a blob from the pages may be stretched before its soft edge shows as a blur.
 constexpr float kMostBlobMagnification = 2;
+/// How much wider than tall a box's rounded corners may be drawn, as a share, and still be round.
+constexpr float kMostCornerStretch = 0.01f;
 
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
@@ -132,6 +134,18 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     const Vec2 screen = target().size();
     if (projectedPixels_ >= kPlainShareWorthACall * screen.x * screen.y) return false;
 
+    // Shown at one size frame after frame, it is one quad from a picture of itself, where slices take nine; unless
+    // that picture lies on another page than the batch, which would cost a call.
+    const int page = batches.empty() ? 0 : batches.back().page;
+    if (!round || std::abs(pixels.x - pixels.y) <= kMostCornerStretch * std::max(pixels.x, pixels.y)) {
+        const Atlas::Region* whole =
+            atlas.box(size * pixels, rounding * pixels.x, round ? Atlas::Blob::disc : Atlas::Blob::square);
+        if (whole && whole->page == page) {
+            quad(outer, *whole, color);
+            return true;
+        }
+    }
+
     // The corners come from the blob's quarters, the sides stretch its middle row and column, and the middle its
     // centre. Where the corners meet, as on a circle or a capsule, the middle falls away.
     const int blob = Atlas::blobRadius(cornerPixels);
@@ -144,7 +158,7 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     if (columns == 2) xs[1] = xs[3], us[1] = us[3];
     if (rows == 2) ys[1] = ys[3], vs[1] = vs[3];
 
-    const int first = continueBatch(batches.empty() ? 0 : batches.back().page);
+    const int first = continueBatch(page);
     const auto packed = pack(color);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -387,36 +387,58 @@ TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
         {{{10, 60}, {50, 66}}, 0, 6},                       // a chip: ends and middle of a square
         {{{70, 60}, {150, 84}}, 12, 6},                     // a capsule: two ends and a middle
         {{{5, 80}, {12, 87}}, 0, 2},                        // a square speck
+        {{{170.3f, 12.6f}, {231.1f, 47.2f}}, 9.5f, 18},     // a card between pixels
     };
     Window window = offscreenWindow("shapes", screen);
     DrawList list;
-    list.begin(screen, 1);
-    list.place({});
-    for (const Case& c : cases) {
-        const std::size_t before = list.indices.size();
-        list.roundedRect(c.box, c.radius, kWhite);
-        EXPECT_EQ((list.indices.size() - before) / 3, c.triangles) << c.box.min.x;
-    }
-    window.render(list);
-    const Bitmap drawn = window.read();
-
-    double drawnCover = 0, wantedCover = 0;
-    float worst = 0;
-    for (int y = 0; y < drawn.height; ++y) {
-        for (int x = 0; x < drawn.width; ++x) {
-            // The list's `y` runs up the screen.
-            const Vec2 centre{x + 0.5f, screen.y - y - 0.5f};
-            float wanted = 0;
-            for (const Case& c : cases)
-                wanted = std::max(wanted, softCover(roundedBoxDistance(centre, c.box, c.radius)));
-            const float cover = drawn.at(x, y)[0] / 255.0f;
-            drawnCover += cover;
-            wantedCover += wanted;
-            worst = std::max(worst, std::abs(cover - wanted));
+    float slicedWorst = 0;
+    // Cut from blobs when first seen; from the second frame at the same size, each is one quad of its own picture,
+    // which is no further from the true shape.
+    for (const std::uint64_t frame : {1, 2}) {
+        list.begin(screen, 1);
+        list.atlas.frame = frame;
+        list.place({});
+        for (const Case& c : cases) {
+            const std::size_t before = list.indices.size();
+            list.roundedRect(c.box, c.radius, kWhite);
+            EXPECT_EQ((list.indices.size() - before) / 3, frame == 1 ? c.triangles : 2) << c.box.min.x;
         }
+        window.render(list);
+        const Bitmap drawn = window.read();
+
+        double drawnCover = 0, wantedCover = 0;
+        float worst = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                // The list's `y` runs up the screen.
+                const Vec2 centre{x + 0.5f, screen.y - y - 0.5f};
+                float wanted = 0;
+                for (const Case& c : cases)
+                    wanted = std::max(wanted, softCover(roundedBoxDistance(centre, c.box, c.radius)));
+                const float cover = drawn.at(x, y)[0] / 255.0f;
+                drawnCover += cover;
+                wantedCover += wanted;
+                worst = std::max(worst, std::abs(cover - wanted));
+            }
+        }
+        EXPECT_LT(worst, frame == 1 ? 0.35f : slicedWorst) << frame;
+        slicedWorst = worst;
+        EXPECT_NEAR(drawnCover, wantedCover, wantedCover * (frame == 1 ? 0.02 : 0.005)) << frame;
     }
-    EXPECT_LT(worst, 0.35f);
-    EXPECT_NEAR(drawnCover, wantedCover, wantedCover * 0.02);
+}
+
+TEST(DrawList, ABoxThatChangesSizeEachFrameStaysCutFromABlob) {
+    const Vec2 screen{640, 400};
+    DrawList list;
+    list.atlas.takeUploads();  // the blank page's
+    for (std::uint64_t frame = 1; frame <= 4; ++frame) {
+        list.begin(screen, 1);
+        list.atlas.frame = frame;
+        list.place({});
+        list.roundedRect({{80, 10}, {150 + static_cast<float>(frame), 40}}, 6, kWhite);
+        EXPECT_EQ(list.indices.size() / 3, 18u) << frame;
+        EXPECT_TRUE(list.atlas.takeUploads().empty()) << frame;
+    }
 }
 
 }  // namespace
