@@ -37,6 +37,7 @@ void DrawList::begin(Vec2 screenSize, float density) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    bands_.clear();
 }
 
 void DrawList::place(const Transform& model) {
@@ -97,6 +98,7 @@ void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<con
 void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
     if (!(box.size().x > 0 && box.size().y > 0)) return;
     if (hidesScreen(box, radius, color)) return startOver(color);
+    noteBand(box, radius, color);
     if (!slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
 }
 
@@ -176,15 +178,31 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     return true;
 }
 
-bool DrawList::hidesScreen(const Bounds& box, float radius, Color color) const {
+std::optional<Bounds> DrawList::surelyFilled(const Bounds& box, float radius, Color color) const {
     const bool upright = xAxis_.y == 0 && yAxis_.x == 0;
-    if (!upright || pack(color)[3] != 255 || state.clip != Bounds{{}, screenSize_}) return false;
+    if (!upright || pack(color)[3] != 255 || state.clip != Bounds{{}, screenSize_}) return std::nullopt;
     // The corners' rounding leaves only the box within them sure to be filled.
     const float rounding = std::clamp(radius, 0.0f, std::min(box.size().x, box.size().y) / 2);
     const Vec2 a = toPixels(box.min + rounding), b = toPixels(box.max - rounding);
-    const Bounds filled{glm::min(a, b), glm::max(a, b)}, target = toTarget(state.clip);
-    return filled.min.x <= target.min.x && filled.min.y <= target.min.y && filled.max.x >= target.max.x &&
-           filled.max.y >= target.max.y;
+    return Bounds{glm::min(a, b), glm::max(a, b)};
+}
+
+bool DrawList::hidesScreen(const Bounds& box, float radius, Color color) const {
+    const std::optional<Bounds> filled = surelyFilled(box, radius, color);
+    const Bounds screen = target();
+    return filled && filled->min.x <= screen.min.x && filled->min.y <= screen.min.y && filled->max.x >= screen.max.x &&
+           filled->max.y >= screen.max.y;
+}
+
+void DrawList::noteBand(const Bounds& box, float radius, Color color) {
+    const std::optional<Bounds> filled = surelyFilled(box, radius, color);
+    if (!filled) return;
+    const Bounds screen = target();
+    const bool across = filled->min.x <= screen.min.x && filled->max.x >= screen.max.x;
+    const bool down = filled->min.y <= screen.min.y && filled->max.y >= screen.max.y;
+    const bool atTopOrBottom = filled->min.y <= screen.min.y || filled->max.y >= screen.max.y;
+    const bool atASide = filled->min.x <= screen.min.x || filled->max.x >= screen.max.x;
+    if ((across && atTopOrBottom) || (down && atASide)) bands_.push_back({static_cast<int>(indices.size()), *filled});
 }
 
 void DrawList::startOver(Color color) {
@@ -193,6 +211,7 @@ void DrawList::startOver(Color color) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    bands_.clear();
 }
 
 std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) {
@@ -281,17 +300,36 @@ std::array<std::uint8_t, 4> DrawList::pack(Color color) const {
 }
 
 void DrawList::cropToTarget() {
-    const Bounds box = target();
+    // What is drawn before an opaque band is cut where the band will hide it: the target, less each band still to
+    // come, is where it shows.
+    const int count = static_cast<int>(indices.size());
+    std::erase_if(bands_, [&](const Band& band) { return band.from == 0 || band.from >= count; });
+    showsBefore_.assign(bands_.size() + 1, target());
+    for (int k = static_cast<int>(bands_.size()) - 1; k >= 0; --k) {
+        Bounds shows = showsBefore_[k + 1];
+        const Bounds& hidden = bands_[k].hides;
+        if (hidden.min.x <= shows.min.x && hidden.max.x >= shows.max.x) {
+            if (hidden.max.y >= shows.max.y) shows.max.y = std::min(shows.max.y, hidden.min.y);
+            if (hidden.min.y <= shows.min.y) shows.min.y = std::max(shows.min.y, hidden.max.y);
+        } else if (hidden.min.y <= shows.min.y && hidden.max.y >= shows.max.y) {
+            if (hidden.max.x >= shows.max.x) shows.max.x = std::min(shows.max.x, hidden.min.x);
+            if (hidden.min.x <= shows.min.x) shows.min.x = std::max(shows.min.x, hidden.max.x);
+        }
+        shows.max = glm::max(shows.min, shows.max);
+        showsBefore_[k] = shows;
+    }
+    std::size_t band = 0;
+    Bounds box = showsBefore_[0];
     const auto outside = [&](Vec2 p) {
         return p.x < box.min.x || p.y < box.min.y || p.x > box.max.x || p.y > box.max.y;
     };
-    if (std::ranges::none_of(vertices, [&](const Vertex& v) { return outside(v.position); })) return;
+    if (bands_.empty() && std::ranges::none_of(vertices, [&](const Vertex& v) { return outside(v.position); })) return;
     cropped_.clear();
-    const int count = static_cast<int>(indices.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const int first = batches[b].firstIndex, end = Batch::endOf(batches, b, count);
         batches[b].firstIndex = static_cast<int>(cropped_.size());
         for (int i = first; i + 2 < end; i += 3) {
+            while (band < bands_.size() && bands_[band].from <= i) box = showsBefore_[++band];
             const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
             const Vec2 a = vertices[ia].position, bb = vertices[ib].position, c = vertices[ic].position;
             if (!outside(a) && !outside(bb) && !outside(c)) {
@@ -309,6 +347,8 @@ void DrawList::cropToTarget() {
         }
     }
     indices.swap(cropped_);
+    // Its indices have moved.
+    bands_.clear();
 }
 
 int DrawList::continueBatch(int page, float plainPixels) {

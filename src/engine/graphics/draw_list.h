@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/base/color.h"
@@ -99,7 +100,11 @@ private:
     /// Puts the points in `projected_`. False if they are all out of sight.
     bool project(std::span<const Vec2> points, float margin);
     Vec2 miter(std::size_t index, bool closed) const;
+    /// Of an opaque upright box, in pixels of the target, what it fills wholly.
+    std::optional<Bounds> surelyFilled(const Bounds& box, float radius, Color color) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
+    /// Remembers a box that hides the target from one of its edges, along the whole of that edge.
+    void noteBand(const Bounds& box, float radius, Color color);
     /// Draws a rounded box from the discs on the pages, as up to nine quads. False if it is better drawn as a polygon:
     /// large enough for a call of its own, or rounder than the largest disc.
     bool slicedRect(const Bounds& box, float radius, Color color);
@@ -117,8 +122,16 @@ private:
     /// What the last `project` covers within the clip, with its margin, in pixels of the target.
     float projectedPixels_ = 0;
     std::vector<Vec2> outline_, spareOutline_;
+    /// An opaque box that reaches across the target from one edge, as the ground does under a menu, and the first index
+    /// drawn after what it hides.
+    struct Band {
+        int from;
+        Bounds hides;
+    };
+    std::vector<Band> bands_;
     /// Room for `cropToTarget` to work in.
     std::vector<int> cropped_;
+    std::vector<Bounds> showsBefore_;
     std::vector<Vertex> polygon_, spare_;
 };
 

@@ -333,6 +333,50 @@ TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLe
     }
 }
 
+TEST(DrawList, WhatAnOpaqueBandAlongAnEdgeWillHideIsCutFromAllThatComesBeforeIt) {
+    const Vec2 screen{320, 200};
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+    // The band's clip reaches beyond the screen in the list drawn for comparison, so that it hides nothing there.
+    const auto draw = [&](Bounds bandClip) {
+        DrawList list;
+        list.begin(screen, 1);
+        list.place({});
+        list.roundedRect(Bounds::around({160, 50}, Vec2(60)), 30, kRed);  // half over the band
+        list.roundedRect({{20, 5}, {60, 30}}, 4, kGreen);                 // wholly under it
+        list.state.clip = bandClip;
+        list.roundedRect({{-10, -10}, {330, 50}}, 0, kBlue);  // the ground, along the bottom
+        list.state.clip = {{}, screen};
+        list.roundedRect({{100, 20}, {140, 70}}, 6, kWhite);  // over it
+        return list;
+    };
+    DrawList cut = draw({{}, screen}), whole = draw({{}, screen + Vec2(0, 1)});
+    using Bytes = std::array<std::uint8_t, 4>;
+    const Bytes red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+    const auto drawnIn = [&](const DrawList& list, const Bytes& color) {
+        return std::ranges::count_if(list.indices, [&](int index) { return list.vertices[index].color == color; });
+    };
+    const auto overBefore = drawnIn(cut, white);
+    cut.cropToTarget();
+    whole.cropToTarget();
+    EXPECT_EQ(drawnIn(cut, green), 0);
+    EXPECT_GT(drawnIn(cut, red), 0);
+    EXPECT_EQ(drawnIn(cut, white), overBefore);
+    EXPECT_GT(drawnIn(whole, green), 0);
+    for (const int index : cut.indices) {
+        // The screen's rows run downwards, so the band's top lies 50 above its bottom.
+        const DrawList::Vertex& v = cut.vertices[index];
+        if (v.color == red) {
+            EXPECT_LE(v.position.y, screen.y - 50 + 1e-3f);
+        }
+    }
+
+    Window window = offscreenWindow("band", screen);
+    window.render(whole);
+    const Bitmap wanted = window.read();
+    window.render(cut);
+    EXPECT_EQ(window.read().pixels, wanted.pixels);
+}
+
 TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     const Vec2 screen{640, 400};
     const auto draw = [&](const Bounds& box, float top, bool cut) {
