@@ -12,9 +12,10 @@ constexpr int kWhiteBlock = 4;
 constexpr int kShelfGrain = 16;
 /// Texels of boxes that may be drawn in one frame, so that a screen of new buttons costs no long frame.
 constexpr long kBoxTexelsEachFrame = 160 * 160;
-/// Of a page, that boxes may take until the pages start afresh.
-constexpr long kBoxTexelsInAll = Atlas::kPageSize * Atlas::kPageSize / 32;
 constexpr float kBoxKeyGrain = 4;
+/// The boxes' strip takes the top of the row of blobs, to their right, and the art a shelf below it: a box as tall as
+/// the largest blob would take the room of much of the art.
+constexpr int kBoxStripHeight = Atlas::kLargestDisc + 4;
 
 /// Each blob's square: its half width, its soft edge and a clear texel on every side.
 constexpr int blobSide(int radius) {
@@ -71,40 +72,48 @@ Bitmap boxOf(Vec2 size, float radius, Atlas::Blob corners) {
 
 }  // namespace
 
-const Atlas::Region* Atlas::box(Vec2 size, float radius, Blob corners) {
+const Bounds* Atlas::box(Vec2 size, float radius, Blob corners, Vec2 at) {
     if (ahead || !(size.x > 0 && size.y > 0)) return nullptr;
     const BoxKey key{
         static_cast<int>(std::lround(size.x * kBoxKeyGrain)), static_cast<int>(std::lround(size.y * kBoxKeyGrain)),
         corners == Blob::disc ? static_cast<int>(std::lround(radius * kBoxKeyGrain)) : 0, static_cast<int>(corners)};
-    if (const auto known = boxes_.find(key); known != boxes_.end()) return &known->second;
-    // Drawn once it has been asked for in the frame before, too.
-    const auto asked = std::ranges::find(boxesAsked_, key, &BoxAsked::key);
+    if (const auto known = boxes_.find(key); known != boxes_.end()) return &known->second.uv;
+    // Drawn once it has been asked for in the same place in the frame before, too.
+    const auto asked = std::ranges::find_if(boxesAsked_, [&](const BoxAsked& a) { return a.key == key && a.at == at; });
     const bool steady = asked != boxesAsked_.end() && frame > 0 && asked->frame + 1 == frame;
     if (asked == boxesAsked_.end()) {
-        boxesAsked_[nextBoxAsked_] = {key, frame};
+        boxesAsked_[nextBoxAsked_] = {key, at, frame};
         nextBoxAsked_ = (nextBoxAsked_ + 1) % kBoxesAsked;
     } else {
         asked->frame = frame;
     }
     if (boxRoomFrame_ != frame) boxRoomFrame_ = frame, boxRoom_ = kBoxTexelsEachFrame;
     const Vec2 exact = Vec2(key[0], key[1]) / kBoxKeyGrain;
-    const long texels = static_cast<long>((exact.x + 2) * (exact.y + 2));
-    if (!steady || texels > boxRoom_ || boxTexels_ + texels > kBoxTexelsInAll) return nullptr;
-    // A box takes room only while all the art fits on one page, and on a page that is half full only room left on a
-    // shelf: art that the pages lack would otherwise spill onto another page, and every change of page costs a call.
-    if (pages_ > 1) return nullptr;
     // As `boxOf` and `padded` will make it.
     const int width = static_cast<int>(std::ceil(exact.x + 2)) + 2,
               height = static_cast<int>(std::ceil(exact.y + 2)) + 2;
-    Shelf* shelf = shelfWithRoom(width, height);
-    if (!shelf && nextY_ + height <= kPageSize / 2) shelf = &shelfFor(width, height);
-    if (!shelf) return nullptr;
-    boxRoom_ -= texels;
-    boxTexels_ += texels;
-    Region region = addPadded(padded(boxOf(exact, key[2] / kBoxKeyGrain, corners)), *shelf);
+    // The first box of a frame is drawn however large it is.
+    const bool room = boxRoom_ == kBoxTexelsEachFrame || static_cast<long>(width) * height <= boxRoom_;
+    if (!steady || !room) return nullptr;
+
+    const int left = blobLeft(Blob::square, 2 * kLargestDisc);
+    const int shelfHeight = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
+    auto shelf = std::ranges::find_if(boxShelves_, [&](const Shelf& s) {
+        return s.height >= shelfHeight && s.height <= shelfHeight * 2 && s.used + width <= kPageSize;
+    });
+    if (shelf == boxShelves_.end()) {
+        if (boxesNextY_ + shelfHeight > kBoxStripHeight) return nullptr;
+        boxShelves_.push_back(Shelf{0, std::exchange(boxesNextY_, boxesNextY_ + shelfHeight), shelfHeight, left});
+        shelf = std::prev(boxShelves_.end());
+    }
+    boxRoom_ = std::max(0L, boxRoom_ - static_cast<long>(width) * height);
+    const int x = std::exchange(shelf->used, shelf->used + width), y = shelf->y;
+    Box made{.uv = {}, .x = x, .y = y, .padded = padded(boxOf(exact, key[2] / kBoxKeyGrain, corners))};
     // The bitmap is whole texels; the box and its edge take only `exact` and two of them.
-    region.uv.max = region.uv.min + (exact + 2.0f) / Vec2(kPageSize);
-    return &boxes_.emplace(key, region).first->second;
+    const Vec2 corner(x + 1, y + 1);
+    made.uv = {corner / Vec2(kPageSize), (corner + exact + 2.0f) / Vec2(kPageSize)};
+    for (int page = 0; page < pages_; ++page) uploads_.push_back({page, x, y, made.padded});
+    return &boxes_.emplace(key, std::move(made)).first->second.uv;
 }
 
 void Atlas::makeRoom() {
@@ -142,10 +151,6 @@ Bitmap Atlas::padded(const Bitmap& bitmap) {
 
 Atlas::Region Atlas::addPadded(Bitmap padded) {
     Shelf& shelf = shelfFor(padded.width, padded.height);
-    return addPadded(std::move(padded), shelf);
-}
-
-Atlas::Region Atlas::addPadded(Bitmap padded, Shelf& shelf) {
     const int x = std::exchange(shelf.used, shelf.used + padded.width);
     const Vec2 corner(x + 1, shelf.y + 1), size(padded.width - 2, padded.height - 2);
     uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
@@ -165,7 +170,8 @@ void Atlas::restart() {
     shelves_.clear();
     uploads_.clear();
     boxes_.clear();
-    boxTexels_ = 0;
+    boxShelves_.clear();
+    boxesNextY_ = 0;
     pages_ = 0;
     openPage();
 }
@@ -183,25 +189,22 @@ void Atlas::addBlobs() {
         for (int radius = 1; radius <= kLargestDisc; radius *= 2)
             uploads_.push_back({pages_ - 1, blobLeft(blob, radius), 0, blobOf(blob, radius)});
     }
-    // The rest of the row is a shelf like any other.
+    // Then the boxes' strip, with whatever boxes the other pages hold; below it the rest of the row is a shelf like any
+    // other.
+    for (const auto& [key, box] : boxes_) uploads_.push_back({pages_ - 1, box.x, box.y, box.padded});
     const int height = blobSide(kLargestDisc);
-    shelves_.push_back(Shelf{pages_ - 1, 0, height, blobLeft(Blob::square, 2 * kLargestDisc)});
+    shelves_.push_back(
+        Shelf{pages_ - 1, kBoxStripHeight, height - kBoxStripHeight, blobLeft(Blob::square, 2 * kLargestDisc)});
     nextY_ = height;
 }
 
-Atlas::Shelf* Atlas::shelfWithRoom(int width, int height) {
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
     // A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller
     // sizes, and a shelf for each height would fill a page with little on it.
     for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return &shelf;
+        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return shelf;
     }
-    return nullptr;
-}
-
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
-    if (Shelf* shelf = shelfWithRoom(width, height)) return *shelf;
-    height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
     if (nextY_ + height > kPageSize) openPage();
     return shelves_.emplace_back(Shelf{pages_ - 1, std::exchange(nextY_, nextY_ + height), height, 0});
 }

@@ -38,11 +38,13 @@ public:
         Bitmap bitmap;
     };
 
-    /// A box `size` texels across, with a soft edge one texel wide outside it and its corners rounded by `radius`
-    /// (square, for `Blob::square`), for a box that is shown at one size frame after frame: it takes one quad, where
-    /// slices of a blob take nine. Null while the size is new, or once this frame's room for drawing such boxes is
-    /// spent; the box is then cut from a blob, as one that grows or shrinks always is.
-    const Region* box(Vec2 size, float radius, Blob corners);
+    /// Where every page holds a box `size` texels across, with a soft edge one texel wide outside it and its corners
+    /// rounded by `radius` (square, for `Blob::square`), made for a box that is drawn at one size in one place frame
+    /// after frame, as a moving spark is not; `at` is that place. The boxes have a strip of each page to themselves,
+    /// beside the blobs, so that they neither take room from the art nor change a call's page. Null while the box is
+    /// new there, once the strip or this frame's room for drawing boxes is spent, or for a box too large for the
+    /// strip; the box is then cut from a blob.
+    const Bounds* box(Vec2 size, float radius, Blob corners, Vec2 at);
 
     Atlas() { restart(); }
 
@@ -83,28 +85,34 @@ private:
     using BoxKey = std::array<int, 4>;
     struct BoxAsked {
         BoxKey key{};
+        Vec2 at;
         std::uint64_t frame = 0;
     };
-    /// How many boxes of new sizes are remembered from one frame to the next, without taking memory each frame.
-    static constexpr int kBoxesAsked = 64;
+    /// How many boxes of new sizes and places are remembered from one frame to the next, without taking memory each
+    /// frame: enough for a screen's buttons among the sparks of a burst.
+    static constexpr int kBoxesAsked = 256;
+    struct Box {
+        Bounds uv;
+        int x, y;
+        Bitmap padded;
+    };
 
     void openPage();
     /// The row of blobs along the top of a page.
     void addBlobs();
     Shelf& shelfFor(int width, int height);
-    /// One that has room already, if any.
-    Shelf* shelfWithRoom(int width, int height);
-    Region addPadded(Bitmap padded, Shelf& shelf);
 
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
     std::vector<Upload> taken_;
-    std::map<BoxKey, Region> boxes_;
+    std::map<BoxKey, Box> boxes_;
+    /// In the boxes' strip, the same on every page.
+    std::vector<Shelf> boxShelves_;
+    int boxesNextY_ = 0;
     std::array<BoxAsked, kBoxesAsked> boxesAsked_{};
     int nextBoxAsked_ = 0;
     std::uint64_t boxRoomFrame_ = 0;
     long boxRoom_ = 0;
-    long boxTexels_ = 0;
     int generation_ = 0;
     int pages_ = 0;
     int nextY_ = 0;

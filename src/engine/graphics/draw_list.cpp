@@ -136,27 +136,33 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     const Vec2 screen = target().size();
     if (projectedPixels_ >= kPlainShareWorthACall * screen.x * screen.y) return false;
 
-    // Shown at one size frame after frame, it is one quad from a picture of itself, where slices take nine; unless
-    // that picture lies on another page than the batch, which would cost a call.
-    const int page = batches.empty() ? 0 : batches.back().page;
-    if (!round || std::abs(pixels.x - pixels.y) <= kMostCornerStretch * std::max(pixels.x, pixels.y)) {
-        const Atlas::Region* whole =
-            atlas.box(size * pixels, rounding * pixels.x, round ? Atlas::Blob::disc : Atlas::Blob::square);
-        if (whole && whole->page == page) {
-            quad(outer, *whole, color);
-            return true;
-        }
-    }
-
     // The corners come from the blob's quarters, the sides stretch its middle row and column, and the middle its
     // centre. Where the corners meet, as on a circle or a capsule, the middle falls away.
     const int blob = Atlas::blobRadius(cornerPixels);
-    const Bounds uv = Atlas::blobUv(round ? Atlas::Blob::disc : Atlas::Blob::square, blob);
-    const float edge = (blob + 1.0f) / (2 * (blob + 2));
+    const Atlas::Blob kind = round ? Atlas::Blob::disc : Atlas::Blob::square;
+    Bounds uv = Atlas::blobUv(kind, blob);
+    float edge = (blob + 1.0f) / (2 * (blob + 2));
     std::array<float, 4> xs{outer.min.x, box.min.x + corner, box.max.x - corner, outer.max.x};
     std::array<float, 4> ys{outer.min.y, box.min.y + corner, box.max.y - corner, outer.max.y};
+    int columns = xs[2] > xs[1] ? 4 : 2, rows = ys[2] > ys[1] ? 4 : 2;
+    // A box of nine slices, drawn at one size in one place frame after frame, has a picture of its two ends drawn for
+    // it on every page, as wide as the box is across, so that it takes three. The picture lies with its ends at its
+    // top and bottom, which keeps it low on the page; a wide box turns it.
+    const int page = batches.empty() ? 0 : batches.back().page;
+    bool turned = false;
+    if (columns == 4 && rows == 4 &&
+        std::abs(pixels.x - pixels.y) <= kMostCornerStretch * std::max(pixels.x, pixels.y)) {
+        const Vec2 boxPixels = size * pixels;
+        const bool wide = boxPixels.x >= boxPixels.y;
+        const Vec2 ends(std::min(boxPixels.x, boxPixels.y), 2 * cornerPixels);
+        if (const Bounds* picture = atlas.box(ends, cornerPixels, kind, projected_.front())) {
+            uv = *picture;
+            edge = 0.5f;
+            (wide ? rows : columns) = 2;
+            turned = wide;
+        }
+    }
     std::array<float, 4> us{0.5f - edge, 0.5f, 0.5f, 0.5f + edge}, vs = us;
-    const int columns = xs[2] > xs[1] ? 4 : 2, rows = ys[2] > ys[1] ? 4 : 2;
     if (columns == 2) xs[1] = xs[3], us[1] = us[3];
     if (rows == 2) ys[1] = ys[3], vs[1] = vs[3];
 
@@ -165,7 +171,8 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             // The pages' rows run down the screen, as `y` runs up it.
-            const Vec2 texel{blend(uv.min.x, uv.max.x, us[column]), blend(uv.max.y, uv.min.y, vs[row])};
+            const float across = turned ? vs[row] : us[column], along = turned ? us[column] : vs[row];
+            const Vec2 texel{blend(uv.min.x, uv.max.x, across), blend(uv.max.y, uv.min.y, along)};
             vertices.push_back({toPixels({xs[column], ys[row]}), packed, texel});
         }
     }

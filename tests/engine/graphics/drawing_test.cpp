@@ -422,22 +422,23 @@ TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
     struct Case {
         Bounds box;
         float radius;
-        std::size_t triangles;
+        std::size_t triangles, steadyTriangles;
     };
     const Case cases[] = {
-        {Bounds::around({16, 16}, Vec2(6)), 3, 2},          // a dot: one quad of a disc
-        {Bounds::around({50, 30}, Vec2(26.6f)), 13.3f, 2},  // a circle between two discs' sizes
-        {{{80, 10}, {150, 40}}, 6, 18},                     // a card: corners, sides and middle
-        {{{10, 60}, {50, 66}}, 0, 6},                       // a chip: ends and middle of a square
-        {{{70, 60}, {150, 84}}, 12, 6},                     // a capsule: two ends and a middle
-        {{{5, 80}, {12, 87}}, 0, 2},                        // a square speck
-        {{{170.3f, 12.6f}, {231.1f, 47.2f}}, 9.5f, 18},     // a card between pixels
+        {Bounds::around({16, 16}, Vec2(6)), 3, 2, 2},          // a dot: one quad of a disc
+        {Bounds::around({50, 30}, Vec2(26.6f)), 13.3f, 2, 2},  // a circle between two discs' sizes
+        {{{80, 10}, {150, 40}}, 6, 18, 6},                     // a card: corners, sides and middle; then two ends
+        {{{10, 60}, {50, 66}}, 0, 6, 6},                       // a chip: ends and middle of a square
+        {{{70, 60}, {150, 84}}, 12, 6, 6},                     // a capsule: two ends and a middle
+        {{{5, 80}, {12, 87}}, 0, 2, 2},                        // a square speck
+        {{{170.3f, 12.6f}, {231.1f, 47.2f}}, 9.5f, 18, 6},     // a card between pixels
+        {{{250, 10}, {280, 90}}, 8, 18, 6},                    // a tall card
     };
     Window window = offscreenWindow("shapes", screen);
     DrawList list;
     float slicedWorst = 0;
-    // Cut from blobs when first seen; from the second frame at the same size, each is one quad of its own picture,
-    // which is no further from the true shape.
+    // Cut from blobs when first seen; from the second frame at the same size and place, a card takes three slices of
+    // a picture of its ends, which is no further from the true shape.
     for (const std::uint64_t frame : {1, 2}) {
         list.begin(screen, 1);
         list.atlas.frame = frame;
@@ -445,7 +446,7 @@ TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
         for (const Case& c : cases) {
             const std::size_t before = list.indices.size();
             list.roundedRect(c.box, c.radius, kWhite);
-            EXPECT_EQ((list.indices.size() - before) / 3, frame == 1 ? c.triangles : 2) << c.box.min.x;
+            EXPECT_EQ((list.indices.size() - before) / 3, frame == 1 ? c.triangles : c.steadyTriangles) << c.box.min.x;
         }
         window.render(list);
         const Bitmap drawn = window.read();
@@ -471,17 +472,26 @@ TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
     }
 }
 
-TEST(DrawList, ABoxThatChangesSizeEachFrameStaysCutFromABlob) {
+TEST(DrawList, ABoxThatGrowsAcrossOrMovesEachFrameStaysCutFromABlobAndOneThatGrowsAlongKeepsItsEnds) {
     const Vec2 screen{640, 400};
-    DrawList list;
-    list.atlas.takeUploads();  // the blank page's
-    for (std::uint64_t frame = 1; frame <= 4; ++frame) {
-        list.begin(screen, 1);
-        list.atlas.frame = frame;
-        list.place({});
-        list.roundedRect({{80, 10}, {150 + static_cast<float>(frame), 40}}, 6, kWhite);
-        EXPECT_EQ(list.indices.size() / 3, 18u) << frame;
-        EXPECT_TRUE(list.atlas.takeUploads().empty()) << frame;
+    struct Case {
+        Vec2 grows;
+        float moves;
+        std::size_t steadyTriangles;
+    };
+    for (const Case& c : {Case{{0, 1}, 0, 18}, Case{{}, 0.25f, 18}, Case{{1, 0}, 0, 6}}) {
+        DrawList list;
+        list.atlas.takeUploads();  // the blank page's
+        for (std::uint64_t frame = 1; frame <= 4; ++frame) {
+            list.begin(screen, 1);
+            list.atlas.frame = frame;
+            list.place({});
+            const float f = static_cast<float>(frame);
+            list.roundedRect({{80, 10 + c.moves * f}, Vec2(150, 40 + c.moves * f) + c.grows * f}, 6, kWhite);
+            EXPECT_EQ(list.indices.size() / 3, frame == 1 ? 18u : c.steadyTriangles) << frame;
+            // Only a steady box's ends are drawn, once.
+            EXPECT_EQ(list.atlas.takeUploads().size(), frame == 2 && c.steadyTriangles == 6 ? 1u : 0u) << frame;
+        }
     }
 }
 
