@@ -31,22 +31,6 @@ int blobLeft(Atlas::Blob blob, int radius) {
     return left;
 }
 
-Bitmap blobOf(Atlas::Blob blob, int radius) {
-    const int side = blobSide(radius);
-    Bitmap bitmap(side, side);
-    const float centre = side / 2.0f;
-    const auto cover = [radius](float distance) { return std::clamp(radius + 1 - distance, 0.0f, 1.0f); };
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Vec2 offset = glm::abs(Vec2(x + 0.5f, y + 0.5f) - centre);
-            const float alpha = blob == Atlas::Blob::disc ? cover(length(offset)) : cover(offset.x) * cover(offset.y);
-            // White, with its colours already multiplied by its alpha, as the pages hold them.
-            std::fill_n(bitmap.at(x, y), Bitmap::kChannels, static_cast<std::uint8_t>(std::lround(alpha * 255)));
-        }
-    }
-    return bitmap;
-}
-
 /// White, with a soft edge a texel wide outside the box, whose top left lies a texel in from the bitmap's.
 Bitmap boxOf(Vec2 size, float radius, Atlas::Blob corners) {
     const Vec2 outer = size + 2.0f;
@@ -68,6 +52,20 @@ Bitmap boxOf(Vec2 size, float radius, Atlas::Blob corners) {
         }
     }
     return bitmap;
+}
+
+/// A box as wide as the blob, with its clear texel on every side.
+Bitmap blobOf(Atlas::Blob blob, int radius) {
+    return Atlas::padded(boxOf(Vec2(2.0f * radius), static_cast<float>(radius), blob));
+}
+
+/// Where the row of blobs ends, and the boxes' strip begins.
+const int kBlobsEnd = blobLeft(Atlas::Blob::square, 2 * Atlas::kLargestDisc);
+
+/// A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller sizes,
+/// and a shelf for each height would fill a page with little on it.
+int shelfHeightFor(int height) {
+    return (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
 }
 
 }  // namespace
@@ -96,15 +94,12 @@ const Bounds* Atlas::box(Vec2 size, float radius, Blob corners, Vec2 at) {
     const bool room = boxRoom_ == kBoxTexelsEachFrame || static_cast<long>(width) * height <= boxRoom_;
     if (!steady || !room) return nullptr;
 
-    const int left = blobLeft(Blob::square, 2 * kLargestDisc);
-    const int shelfHeight = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
-    auto shelf = std::ranges::find_if(boxShelves_, [&](const Shelf& s) {
-        return s.height >= shelfHeight && s.height <= shelfHeight * 2 && s.used + width <= kPageSize;
-    });
-    if (shelf == boxShelves_.end()) {
+    const int shelfHeight = shelfHeightFor(height);
+    Shelf* shelf = shelfWithRoom(boxShelves_, width, shelfHeight);
+    if (!shelf) {
         if (boxesNextY_ + shelfHeight > kBoxStripHeight) return nullptr;
-        boxShelves_.push_back(Shelf{0, std::exchange(boxesNextY_, boxesNextY_ + shelfHeight), shelfHeight, left});
-        shelf = std::prev(boxShelves_.end());
+        shelf = &boxShelves_.emplace_back(
+            Shelf{0, std::exchange(boxesNextY_, boxesNextY_ + shelfHeight), shelfHeight, kBlobsEnd});
     }
     boxRoom_ = std::max(0L, boxRoom_ - static_cast<long>(width) * height);
     const int x = std::exchange(shelf->used, shelf->used + width), y = shelf->y;
@@ -193,18 +188,21 @@ void Atlas::addBlobs() {
     // other.
     for (const auto& [key, box] : boxes_) uploads_.push_back({pages_ - 1, box.x, box.y, box.padded});
     const int height = blobSide(kLargestDisc);
-    shelves_.push_back(
-        Shelf{pages_ - 1, kBoxStripHeight, height - kBoxStripHeight, blobLeft(Blob::square, 2 * kLargestDisc)});
+    shelves_.push_back(Shelf{pages_ - 1, kBoxStripHeight, height - kBoxStripHeight, kBlobsEnd});
     nextY_ = height;
 }
 
+Atlas::Shelf* Atlas::shelfWithRoom(std::vector<Shelf>& shelves, int width, int height) {
+    const auto fits = [&](const Shelf& shelf) {
+        return shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize;
+    };
+    const auto found = std::ranges::find_if(shelves, fits);
+    return found == shelves.end() ? nullptr : &*found;
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
-    height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
-    // A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller
-    // sizes, and a shelf for each height would fill a page with little on it.
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.height <= height * 2 && shelf.used + width <= kPageSize) return shelf;
-    }
+    height = shelfHeightFor(height);
+    if (Shelf* shelf = shelfWithRoom(shelves_, width, height)) return *shelf;
     if (nextY_ + height > kPageSize) openPage();
     return shelves_.emplace_back(Shelf{pages_ - 1, std::exchange(nextY_, nextY_ + height), height, 0});
 }

@@ -101,6 +101,8 @@ private:
     /// The row of blobs along the top of a page.
     void addBlobs();
     Shelf& shelfFor(int width, int height);
+    /// One of `shelves` with room, for something whose shelf would be `height` high.
+    static Shelf* shelfWithRoom(std::vector<Shelf>& shelves, int width, int height);
 
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
