@@ -193,6 +193,29 @@ std::vector<Bounds> FrameDamage::changedAreas(Vec2 size) {
     return areas;
 }
 
+int FrameDamage::handOver(int from, int to, double filledBefore) const {
+    const int triangles = static_cast<int>(filled_.size()) - 1;
+    const int first = std::clamp(from / 3, 0, triangles), end = std::clamp(to / 3, first, triangles);
+    // The first part is filled while the second is given, so the gain is the shorter of the two: the first grows
+    // with each triangle, the second shrinks, and the best lies where they cross.
+    const auto gain = [&](int at) {
+        return std::min(filledBefore + filled_[at] - filled_[first], static_cast<double>(end - at) * kTrianglePixels);
+    };
+    int low = first, high = end;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (filledBefore + filled_[middle] - filled_[first] < static_cast<double>(end - middle) * kTrianglePixels) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const int at = low > first && gain(low - 1) > gain(low) ? low - 1 : low;
+    const bool worth =
+        (at > first || filledBefore > 0) && at < end && gain(at) >= kLeastHandOverTriangles * kTrianglePixels;
+    return worth ? 3 * at : to;
+}
+
 double FrameDamage::costFrom(int from) const {
     const std::size_t triangles = filled_.size() - 1;
     const std::size_t first = std::min(static_cast<std::size_t>(std::max(from, 0)) / 3, triangles);

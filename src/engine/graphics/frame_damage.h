@@ -23,6 +23,10 @@ public:
     /// What drawing into the kept frame before copying it costs beyond its pixels and triangles, in screens of fill:
     /// the driver must finish that pass before it can copy from it.
     static constexpr double kPassScreens = 0.35;
+    /// What a frame must gain, in triangles given, before it is handed to the driver in two parts. Below about this
+    /// many, a frame's second part costs more than it gains: the driver must wake its threads again, and wait for
+    /// them.
+    static constexpr double kLeastHandOverTriangles = 500;
 
     struct Plan {
         /// Whether the frame is better drawn whole, straight to the screen, than kept.
@@ -59,6 +63,11 @@ public:
     void cut(const DrawList& list, Pieces& into) const;
     /// About what drawing the last plan's frame from the index `from` on costs, in pixels of blended fill.
     double costFrom(int from) const;
+    /// Where to hand the driver what it has been given so far of the last plan's indices from `from` to `to`, so
+    /// that its threads fill that while it is given the rest: a software driver fills nothing until it is handed the
+    /// frame, and a large frame handed over whole costs it more than the same in two parts. `filledBefore` is what
+    /// the same pass fills before `from`, in pixels, such as a base that it copies. `to` where that gains too little.
+    int handOver(int from, int to, double filledBefore = 0) const;
     /// The same for the pieces that the last `cut` made, drawn into the kept frame.
     double costOf(const Pieces& pieces) const;
     /// The rows of cells that the triangles of `list` from the index `from` on touch, in pixels of the target.

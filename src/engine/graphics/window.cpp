@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace crumple {
@@ -95,6 +96,9 @@ struct Window::Native {
     std::vector<SDL_Rect> rects;
     /// A call's indices, counted from the first vertex that it uses.
     std::vector<int> localIndices;
+    /// Hands the driver what it has been given, so that it starts filling: `glFlush`, where the renderer draws with
+    /// OpenGL.
+    void (*flushDriver)() = nullptr;
     /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
     /// drawing it whole; none once it holds still.
     int declined = 0;
@@ -127,6 +131,10 @@ Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
     if (!native_->renderer) fail("cannot draw in the window");
     // For plain shapes, which are drawn without a page.
     SDL_SetRenderDrawBlendMode(native_->renderer, premultipliedBlending());
+    if (SDL_RendererInfo info;
+        SDL_GetRendererInfo(native_->renderer, &info) == 0 && info.name == std::string_view("opengl")) {
+        native_->flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     prepare();
 }
 
@@ -174,7 +182,9 @@ void Window::render(DrawList& list) {
         SDL_RenderCopy(renderer, native_->frame, nullptr, nullptr);
     } else {
         if (fromBase > 0) SDL_RenderCopy(renderer, native_->base, nullptr, nullptr);
-        drawBatches(list, list.vertices, list.indices, list.batches, fromBase, fromTail);
+        const double copied = fromBase > 0 ? static_cast<double>(area.w) * area.h : 0;
+        const int handOver = native_->flushDriver ? native_->damage.handOver(fromBase, fromTail, copied) : fromTail;
+        drawBatches(list, list.vertices, list.indices, list.batches, fromBase, fromTail, handOver);
         if (fromTail < std::ssize(list.indices)) {
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_RenderGeometry(renderer, native_->tail, native_->tailVertices.data(),
@@ -364,9 +374,16 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
 }
 
 void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
-                         std::span<const DrawList::Batch> batches, int from, int to) {
-    SDL_Renderer* renderer = native_->renderer;
+                         std::span<const DrawList::Batch> batches, int from, int to, int handOver) {
     if (to < 0) to = static_cast<int>(indices.size());
+    if (handOver >= from && handOver < to) {
+        drawBatches(list, vertices, indices, batches, from, handOver);
+        // SDL has sent all that it was given to the driver, with its own context current.
+        SDL_RenderFlush(native_->renderer);
+        native_->flushDriver();
+        from = handOver;
+    }
+    SDL_Renderer* renderer = native_->renderer;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
         const int first = std::max(batch.firstIndex, from);

@@ -52,9 +52,10 @@ private:
     int keepBase(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan, bool settled);
     /// For a frame drawn whole: how many of its last indices come from the kept tail, drawn anew if need be.
     int keepTail(const DrawList& list, const SDL_Rect& area, const FrameDamage::Plan& plan);
-    /// Triangles whose batches' clips are those of `list`, from the index `from` on.
+    /// Triangles whose batches' clips are those of `list`, from the index `from` on. Those before `handOver` are
+    /// handed to the driver before the rest are given to it.
     void drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
-                     std::span<const DrawList::Batch> batches, int from = 0, int to = -1);
+                     std::span<const DrawList::Batch> batches, int from = 0, int to = -1, int handOver = -1);
 
     Vec2 screenSize_;
     std::unique_ptr<Native> native_;

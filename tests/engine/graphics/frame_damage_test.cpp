@@ -269,5 +269,66 @@ TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
     }
 }
 
+/// `layers` boxes over all of a screen of `size`, under `dots` small dots in a grid across it.
+void drawLayersUnderDots(DrawList& list, Vec2 size, int layers, int dots) {
+    list.begin(size, 1);
+    list.place({});
+    list.background = kPaper;
+    for (int i = 0; i < layers; ++i) list.roundedRect({Vec2(float(i)), size - float(i)}, 8, kPanel);
+    const int columns = 30;
+    const Vec2 step = size / Vec2(columns + 1, dots / columns + 2);
+    for (int dot = 0; dot < dots; ++dot)
+        list.circle(step * Vec2(1 + dot % columns, 1 + dot / columns), 2, {0.9f, 0.2f, 0.3f, 0.7f});
+}
+
+TEST(FrameDamage, ALargeFrameIsHandedOverWhereWhatCameBeforeFillsAsLongAsTheRestTakesToGive) {
+    const Vec2 screen(1280, 720);
+    const double screenPixels = screen.x * screen.y;
+    struct Case {
+        const char* what;
+        int layers, dots;
+        double filledBefore;
+        bool handed;
+    };
+    const Case cases[] = {
+        {"a screen, under many dots", 1, 900, 0, true},
+        {"a screen, under a few dots", 1, 200, 0, false},
+        {"many dots alone, which fill little", 0, 900, 0, false},
+        {"a screen with nothing over it", 1, 0, 0, false},
+        {"a copied base, under many dots", 0, 900, screenPixels, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDamage damage;
+        DrawList list;
+        drawLayersUnderDots(list, screen, c.layers, c.dots);
+        damage.plan(list, 1, false);
+        const int count = static_cast<int>(list.indices.size());
+        const int at = damage.handOver(0, count, c.filledBefore);
+        EXPECT_EQ(at < count, c.handed) << at << " of " << count;
+        if (!c.handed) continue;
+        EXPECT_EQ(at % 3, 0);
+        // What is handed over fills the screen, and what is left is most of the dots.
+        const double before = c.filledBefore + damage.costFrom(0) - damage.costFrom(at) -
+                              static_cast<double>(at / 3) * FrameDamage::kTrianglePixels;
+        EXPECT_GE(before, 0.9 * screenPixels);
+        EXPECT_GT(count - at, count / 2);
+    }
+}
+
+TEST(FrameDamage, AFrameHandedOverInTwoPartsLooksAsOneGivenWhole) {
+    // The window that keeps draws the still frame into what it keeps, whole; the other draws it in two parts.
+    KeepingAndFresh windows;
+    DrawList list;
+    FrameDamage damage;
+    drawLayersUnderDots(list, kScreen, 12, 600);
+    damage.plan(list, 1, false);
+    ASSERT_LT(damage.handOver(0, std::ssize(list.indices)), std::ssize(list.indices));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawLayersUnderDots(drawn, kScreen, 12, 600); }), 2);
+    }
+}
+
 }  // namespace
 }  // namespace crumple
