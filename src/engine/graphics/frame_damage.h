@@ -25,8 +25,8 @@ public:
     static constexpr double kPassScreens = 0.35;
     /// What a frame must gain, in triangles given, before it is handed to the driver in two parts. Below about this
     /// many, a frame's second part costs more than it gains: the driver must wake its threads again, and wait for
-    /// them.
-    static constexpr double kLeastHandOverTriangles = 500;
+    /// them. Home's menu, with about 400 to 600 triangles of its own over its kept buttons, is handed over whole.
+    static constexpr double kLeastHandOverTriangles = 650;
 
     struct Plan {
         /// Whether the frame is better drawn whole, straight to the screen, than kept.

@@ -321,12 +321,12 @@ TEST(FrameDamage, AFrameHandedOverInTwoPartsLooksAsOneGivenWhole) {
     KeepingAndFresh windows;
     DrawList list;
     FrameDamage damage;
-    drawLayersUnderDots(list, kScreen, 12, 600);
+    drawLayersUnderDots(list, kScreen, 20, 600);
     damage.plan(list, 1, false);
     ASSERT_LT(damage.handOver(0, std::ssize(list.indices)), std::ssize(list.indices));
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
-        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawLayersUnderDots(drawn, kScreen, 12, 600); }), 2);
+        EXPECT_LE(windows.difference([&](DrawList& drawn) { drawLayersUnderDots(drawn, kScreen, 20, 600); }), 2);
     }
 }
 
