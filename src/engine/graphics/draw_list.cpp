@@ -38,6 +38,7 @@ void DrawList::begin(Vec2 screenSize, float density) {
     indices.clear();
     batches.clear();
     bands_.clear();
+    covers_.clear();
 }
 
 void DrawList::place(const Transform& model) {
@@ -209,7 +210,13 @@ void DrawList::noteBand(const Bounds& box, float radius, Color color) {
     const bool down = filled->min.y <= screen.min.y && filled->max.y >= screen.max.y;
     const bool atTopOrBottom = filled->min.y <= screen.min.y || filled->max.y >= screen.max.y;
     const bool atASide = filled->min.x <= screen.min.x || filled->max.x >= screen.max.x;
-    if ((across && atTopOrBottom) || (down && atASide)) bands_.push_back({static_cast<int>(indices.size()), *filled});
+    const int from = static_cast<int>(indices.size());
+    if ((across && atTopOrBottom) || (down && atASide)) {
+        bands_.push_back({from, *filled});
+    } else if (const Vec2 size = filled->size();
+               size.x * size.y >= kLeastCoverShare * screen.size().x * screen.size().y) {
+        covers_.push_back({from, *filled});
+    }
 }
 
 void DrawList::startOver(Color color) {
@@ -219,6 +226,7 @@ void DrawList::startOver(Color color) {
     indices.clear();
     batches.clear();
     bands_.clear();
+    covers_.clear();
 }
 
 std::span<const Vec2> DrawList::roundedOutline(const Bounds& box, float radius) {
@@ -311,6 +319,7 @@ void DrawList::cropToTarget() {
     // come, is where it shows.
     const int count = static_cast<int>(indices.size());
     std::erase_if(bands_, [&](const Band& band) { return band.from == 0 || band.from >= count; });
+    std::erase_if(covers_, [&](const Band& cover) { return cover.from == 0 || cover.from >= count; });
     showsBefore_.assign(bands_.size() + 1, target());
     for (int k = static_cast<int>(bands_.size()) - 1; k >= 0; --k) {
         Bounds shows = showsBefore_[k + 1];
@@ -330,15 +339,30 @@ void DrawList::cropToTarget() {
     const auto outside = [&](Vec2 p) {
         return p.x < box.min.x || p.y < box.min.y || p.x > box.max.x || p.y > box.max.y;
     };
-    if (bands_.empty() && std::ranges::none_of(vertices, [&](const Vertex& v) { return outside(v.position); })) return;
+    if (bands_.empty() && covers_.empty() &&
+        std::ranges::none_of(vertices, [&](const Vertex& v) { return outside(v.position); })) {
+        return;
+    }
+    // The covers still to come, from the first.
+    std::size_t cover = 0;
+    const auto hidden = [&](Vec2 low, Vec2 high) {
+        for (std::size_t k = cover; k < covers_.size(); ++k) {
+            const Bounds& hides = covers_[k].hides;
+            if (low.x >= hides.min.x && low.y >= hides.min.y && high.x <= hides.max.x && high.y <= hides.max.y)
+                return true;
+        }
+        return false;
+    };
     cropped_.clear();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const int first = batches[b].firstIndex, end = Batch::endOf(batches, b, count);
         batches[b].firstIndex = static_cast<int>(cropped_.size());
         for (int i = first; i + 2 < end; i += 3) {
             while (band < bands_.size() && bands_[band].from <= i) box = showsBefore_[++band];
+            while (cover < covers_.size() && covers_[cover].from <= i) ++cover;
             const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
             const Vec2 a = vertices[ia].position, bb = vertices[ib].position, c = vertices[ic].position;
+            if (cover < covers_.size() && hidden(glm::min(glm::min(a, bb), c), glm::max(glm::max(a, bb), c))) continue;
             if (!outside(a) && !outside(bb) && !outside(c)) {
                 cropped_.insert(cropped_.end(), {ia, ib, ic});
                 continue;
@@ -356,6 +380,7 @@ void DrawList::cropToTarget() {
     indices.swap(cropped_);
     // Its indices have moved.
     bands_.clear();
+    covers_.clear();
 }
 
 int DrawList::continueBatch(int page, float plainPixels) {

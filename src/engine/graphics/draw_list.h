@@ -94,6 +94,9 @@ private:
     /// join a batch that samples it; smaller ones join whatever batch is open. A share, so that a screen takes as many
     /// calls at any size.
     static constexpr float kPlainShareWorthACall = 1.0f / 24;
+    /// An opaque box that fills this share of the screen is worth looking under for what it hides; a smaller one
+    /// hides too little to repay the looking.
+    static constexpr float kLeastCoverShare = 1.0f / 24;
 
     /// A point of the placed space, in pixels of the target.
     Vec2 toPixels(Vec2 point) const { return origin_ + xAxis_ * point.x + yAxis_ * point.y; }
@@ -103,7 +106,8 @@ private:
     /// Of an opaque upright box, in pixels of the target, what it fills wholly.
     std::optional<Bounds> surelyFilled(const Bounds& box, float radius, Color color) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
-    /// Remembers a box that hides the target from one of its edges, along the whole of that edge.
+    /// Remembers a box that hides the target from one of its edges, along the whole of that edge, or a large one that
+    /// hides what lies wholly within it.
     void noteBand(const Bounds& box, float radius, Color color);
     /// Draws a rounded box from the discs on the pages, as up to nine quads. False if it is better drawn as a polygon:
     /// large enough for a call of its own, or rounder than the largest disc.
@@ -129,6 +133,9 @@ private:
         Bounds hides;
     };
     std::vector<Band> bands_;
+    /// Opaque boxes within the target, such as a panel's card over the world, and the first index drawn after what
+    /// they hide: what lies wholly within one is left out.
+    std::vector<Band> covers_;
     /// Room for `cropToTarget` to work in.
     std::vector<int> cropped_;
     std::vector<Bounds> showsBefore_;

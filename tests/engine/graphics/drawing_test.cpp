@@ -377,6 +377,50 @@ TEST(DrawList, WhatAnOpaqueBandAlongAnEdgeWillHideIsCutFromAllThatComesBeforeIt)
     EXPECT_EQ(window.read().pixels, wanted.pixels);
 }
 
+TEST(DrawList, WhatALargeOpaqueBoxWithinTheScreenHidesWhollyIsLeftOutOfAllThatComesBeforeIt) {
+    const Vec2 screen{320, 200};
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+    // A card in the middle of the screen, as a panel's is over the world. Its clip reaches beyond the screen in the
+    // list drawn for comparison, so that it hides nothing there; a card that lets through what lies under it hides
+    // nothing either.
+    const auto draw = [&](Bounds cardClip, float cardAlpha) {
+        DrawList list;
+        list.begin(screen, 1);
+        list.place({});
+        list.roundedRect({{95, 65}, {125, 85}}, 4, kGreen);                    // wholly under the card
+        list.roundedRect({{200, 70}, {226, 100}}, 4, kGreen.withAlpha(0.5f));  // under it too, and blended
+        list.roundedRect(Bounds::around({100, 140}, Vec2(40)), 10, kRed);      // over its rounded corner
+        list.roundedRect({{20, 95}, {300, 105}}, 4, kBlue);                    // across it
+        list.state.clip = cardClip;
+        list.roundedRect({{80, 50}, {240, 150}}, 12, kWhite.withAlpha(cardAlpha));
+        list.state.clip = {{}, screen};
+        list.roundedRect({{140, 80}, {180, 120}}, 6, kBlue.withAlpha(0.5f));  // over it
+        return list;
+    };
+    const auto drawn = [&](const DrawList& list, auto colored) {
+        return std::ranges::count_if(list.indices, [&](int index) { return colored(list.vertices[index].color); });
+    };
+    const auto green = [](const auto& c) { return c[0] == 0 && c[1] > 0 && c[2] == 0; };
+    const auto red = [](const auto& c) { return c[0] > 0 && c[1] == 0 && c[2] == 0; };
+    const auto blue = [](const auto& c) { return c[0] == 0 && c[1] == 0 && c[2] > 0; };
+    DrawList cut = draw({{}, screen}, 1), whole = draw({{}, screen + Vec2(0, 1)}, 1), seen = draw({{}, screen}, 0.9f);
+    const auto redBefore = drawn(cut, red), blueBefore = drawn(cut, blue);
+    for (DrawList* list : {&cut, &whole, &seen}) list->cropToTarget();
+    EXPECT_EQ(drawn(cut, green), 0);
+    EXPECT_GT(drawn(whole, green), 0);
+    // Of the box over the corner, only the slices that lie wholly on the card go.
+    EXPECT_GT(drawn(cut, red), 0);
+    EXPECT_LE(drawn(cut, red), redBefore);
+    EXPECT_EQ(drawn(cut, blue), blueBefore);
+    EXPECT_EQ(seen.indices.size(), whole.indices.size());
+
+    Window window = offscreenWindow("cover", screen);
+    window.render(whole);
+    const Bitmap wanted = window.read();
+    window.render(cut);
+    EXPECT_EQ(window.read().pixels, wanted.pixels);
+}
+
 TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     const Vec2 screen{640, 400};
     const auto draw = [&](const Bounds& box, float top, bool cut) {
