@@ -21,6 +21,10 @@ namespace {
 constexpr float kLeastBaseScreens = 0.75f;
 /// How long a frame that costs more to keep than to draw whole is drawn whole before the cost is weighed again.
 constexpr int kFramesDeclined = 60;
+/// How many frames a still lead must have held its length before kept frames give way to a base drawn for it: one
+/// that is still growing or shrinking, as a panel's parts pop in, would be drawn again each time, and drawing a base
+/// costs a frame about as much as drawing all of it.
+constexpr int kLeadFramesBeforeBase = 8;
 /// How many frames a still end must have held its length before it is kept: one whose length keeps changing, as the
 /// title's letters bounce, would be drawn again each time.
 constexpr int kTailFrames = 30;
@@ -81,6 +85,8 @@ struct Window::Native {
     SDL_Texture* base = nullptr;
     int baseIndices = 0;
     int lastLead = 0;
+    /// How many frames running the still lead has had the same length.
+    int leadFrames = 0;
     /// The last indices of the frames, drawn once over nothing while they stay the same, such as a panel over
     /// falling confetti; copied over the cells that they touch.
     SDL_Texture* tail = nullptr;
@@ -162,8 +168,11 @@ void Window::render(DrawList& list) {
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
     const FrameDamage::Plan plan = native_->damage.plan(list, list.atlas.generation(), native_->frameKept);
-    // What the base under a frame drawn whole would hold.
-    const bool settled = plan.stillLead == native_->lastLead && plan.stillLeadScreens >= kLeastBaseScreens;
+    // What the base under a frame drawn whole would hold. While frames are kept, the base is drawn only for a lead that
+    // has held for a while.
+    native_->leadFrames = plan.stillLead == native_->lastLead ? native_->leadFrames + 1 : 0;
+    const bool settled = plan.stillLead == native_->lastLead && plan.stillLeadScreens >= kLeastBaseScreens &&
+                         (!native_->frameKept || native_->leadFrames >= kLeadFramesBeforeBase);
     const int underWhole = settled ? plan.stillLead : plan.stillLead >= native_->baseIndices ? native_->baseIndices : 0;
     // Where the driver cannot draw into a texture, every frame is drawn whole.
     native_->frameKept = keepFrame(list, area, plan, native_->damage.costFrom(underWhole));
@@ -356,8 +365,30 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     // What the texture held is gone.
     if (!same && native.frameKept) return false;
     if (plan.fresh) {
-        clear(renderer, list.background);
-        drawBatches(list, list.vertices, list.indices, list.batches);
+        // A lead large enough for a base is drawn into it first, over what it holds of the lead already, and copied,
+        // so that the frames drawn whole later find it there: drawing it then would cost that frame about as much as
+        // drawing all of it.
+        int from = 0;
+        if (const int lead = plan.stillLead; lead > 0 && plan.stillLeadScreens >= kLeastBaseScreens) {
+            const bool held =
+                targetKept(renderer, native.base, area) && native.baseIndices > 0 && lead >= native.baseIndices;
+            if (native.base) {
+                if (!held) {
+                    native.baseIndices = 0;
+                    clear(renderer, list.background);
+                }
+                drawBatches(list, list.vertices, list.indices, list.batches, native.baseIndices, lead);
+                native.baseIndices = from = lead;
+            }
+            targetKept(renderer, native.frame, area);
+            if (!native.frame) return false;
+        }
+        if (from > 0) {
+            SDL_RenderCopy(renderer, native.base, nullptr, nullptr);
+        } else {
+            clear(renderer, list.background);
+        }
+        drawBatches(list, list.vertices, list.indices, list.batches, from);
         return true;
     }
     if (plan.changed.empty()) return true;

@@ -178,16 +178,19 @@ TEST(FrameDamage, AFrameDrawnOverTheLastLooksAsOneDrawnAfresh) {
     }
 }
 
-/// A still base of boxes that fills the screen more than once, under dots that move all over it.
-/// Returns how many indices the base takes.
-int drawBusyFrame(DrawList& list, float phase, int boxes = 3) {
+/// A still base of boxes that fills the screen more than once, under dots that move all over it, or only the first
+/// `moving` of them. Returns how many indices the base takes.
+int drawBusyFrame(DrawList& list, float phase, int boxes = 3, int moving = 60) {
     list.begin(kScreen, 1);
     list.place({});
     list.background = kPaper;
     for (int i = 0; i < boxes; ++i) list.roundedRect({{4.0f * i, 2.0f * i}, kScreen - 2.0f * i}, 12, kPanel);
     const int base = static_cast<int>(list.indices.size());
     for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 10; ++x) list.circle({x * 26 + 10 + phase, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+        for (int x = 0; x < 10; ++x) {
+            const float shift = 10 * y + x < moving ? phase : 0;
+            list.circle({x * 26 + 10 + shift, y * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+        }
     }
     return base;
 }
@@ -215,6 +218,17 @@ TEST(FrameDamage, AFrameOverABaseThatGrewLooksAsOneDrawnAfresh) {
     for (int frame = 0; frame < 9; ++frame) {
         SCOPED_TRACE(frame);
         EXPECT_LE(windows.difference([&](DrawList& list) { drawBusyFrame(list, 3.0f * frame, frame < 4 ? 3 : 5); }), 2);
+    }
+}
+
+TEST(FrameDamage, AFrameDrawnWholeOverTheBaseThatAKeptFrameLeftLooksAsOneDrawnAfresh) {
+    // One dot moves, so the frames are kept, and the first of them draws the boxes into the base as well; then all
+    // move, and the frames are drawn whole over that base, before its lead has held long enough to be drawn anew.
+    KeepingAndFresh windows;
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
+        const int moving = frame < 4 ? 1 : 60;
+        EXPECT_LE(windows.difference([&](DrawList& list) { drawBusyFrame(list, 3.0f * frame, 3, moving); }), 2);
     }
 }
 
