@@ -293,6 +293,15 @@ TEST(DrawList, LargePlainShapesAreFilledWithoutSamplingAndSmallOnesJoinTheirNeig
     }
 }
 
+/// Whether the two lists show the same pixels, drawn in one window.
+bool drawnAlike(Vec2 screen, DrawList& expected, DrawList& drawn) {
+    Window window = offscreenWindow("alike", screen);
+    window.render(expected);
+    const Bitmap wanted = window.read();
+    window.render(drawn);
+    return window.read().pixels == wanted.pixels;
+}
+
 TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLeftOut) {
     const Vec2 screen{200, 100};
     const Atlas::Region page{.page = 0, .uv = {{0.1f, 0.1f}, {0.3f, 0.2f}}};
@@ -370,11 +379,7 @@ TEST(DrawList, WhatAnOpaqueBandAlongAnEdgeWillHideIsCutFromAllThatComesBeforeIt)
         }
     }
 
-    Window window = offscreenWindow("band", screen);
-    window.render(whole);
-    const Bitmap wanted = window.read();
-    window.render(cut);
-    EXPECT_EQ(window.read().pixels, wanted.pixels);
+    EXPECT_TRUE(drawnAlike(screen, whole, cut));
 }
 
 TEST(DrawList, WhatALargeOpaqueBoxWithinTheScreenHidesWhollyIsLeftOutOfAllThatComesBeforeIt) {
@@ -414,11 +419,7 @@ TEST(DrawList, WhatALargeOpaqueBoxWithinTheScreenHidesWhollyIsLeftOutOfAllThatCo
     EXPECT_EQ(drawn(cut, blue), blueBefore);
     EXPECT_EQ(seen.indices.size(), whole.indices.size());
 
-    Window window = offscreenWindow("cover", screen);
-    window.render(whole);
-    const Bitmap wanted = window.read();
-    window.render(cut);
-    EXPECT_EQ(window.read().pixels, wanted.pixels);
+    EXPECT_TRUE(drawnAlike(screen, whole, cut));
 }
 
 TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
