@@ -103,6 +103,13 @@ void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
     if (!slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
 }
 
+void DrawList::roundedPolygon(const Bounds& box, float radius, Color color) {
+    if (!(box.size().x > 0 && box.size().y > 0)) return;
+    if (hidesScreen(box, radius, color)) return startOver(color);
+    noteBand(box, radius, color);
+    polygon(roundedOutline(box, radius), color);
+}
+
 void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, float top) {
     if (!(box.size().x > 0 && box.size().y > 0) || top <= box.min.y || color.a <= 0) return;
     const Vec2 screen = target().size();

@@ -58,6 +58,9 @@ public:
     void polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles = {});
     /// One that hides the whole screen, opaque, takes the place of all that came before and becomes the background.
     void roundedRect(const Bounds& box, float radius, Color color);
+    /// The same box drawn as its outline always, as `polygon` draws one, where `roundedRect` may draw a small one from
+    /// the discs: for boxes that abut others, as the world's ground does. What it hides is left out all the same.
+    void roundedPolygon(const Bounds& box, float radius, Color color);
     /// The part of a rounded box that lies below `top`, in the placed space, where what comes next hides the rest, as
     /// a button's face hides most of its lip. A small box is drawn whole, which costs less than cutting it.
     void roundedRectBelow(const Bounds& box, float radius, Color color, float top);

@@ -21,11 +21,16 @@ void Shape::describe(Schema<Shape>& schema) {
 }
 
 void Shape::draw(DrawList& list) {
-    if (triangles.empty() && !points.empty()) triangles = triangulate(points);
-    std::span<const Vec2> edge = points;
-    if (points.empty()) edge = list.roundedOutline(Bounds::around(offset, size.value_or(Vec2(2 * radius))), radius);
-    list.polygon(edge, color, triangles);
-    if (outline > 0) list.line(edge, outline, outlineColor, true);
+    if (points.empty()) {
+        // A box, or a circle: what it hides of the shapes before it, such as the ground does of the sky's, is left out.
+        const Bounds box = Bounds::around(offset, size.value_or(Vec2(2 * radius)));
+        list.roundedPolygon(box, radius, color);
+        if (outline > 0) list.line(list.roundedOutline(box, radius), outline, outlineColor, true);
+        return;
+    }
+    if (triangles.empty()) triangles = triangulate(points);
+    list.polygon(points, color, triangles);
+    if (outline > 0) list.line(points, outline, outlineColor, true);
 }
 
 void Shape::setPoints(std::vector<Vec2> outline) {

@@ -30,6 +30,34 @@ children:
     EXPECT_THAT(list.vertices[list.vertices.size() - 2].color, testing::ElementsAre(255, 0, 0, 255));
 }
 
+TEST_F(Drawing, TheGroundLeavesOutWhatItHidesOfTheWorldDrawnBeforeIt) {
+    // The ground's top lies a unit below the screen's middle, and it reaches past the screen's sides and bottom: one
+    // coin lies wholly under it, one half, and one above it.
+    spawn(R"(
+Camera: {size: 5}
+children:
+  - {position: [-4, -3], Sprite: {image: items/coin, order: 1}}
+  - {position: [0, -1], Sprite: {image: items/coin, order: 1}}
+  - {position: [4, 2], Sprite: {image: items/coin, order: 1}}
+  - {position: [0, -6], Shape: {size: [40, 10], color: "#383838", order: 2}})");
+    DrawList list;
+    engine.draw(list);
+    list.cropToTarget();
+    const float top = 360 + 72;
+    double coins = 0;
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const DrawList::Vertex &a = list.vertices[list.indices[i]], &b = list.vertices[list.indices[i + 1]],
+                               &c = list.vertices[list.indices[i + 2]];
+        if (a.color[1] != 255) continue;  // the ground, or its soft edge
+        for (const DrawList::Vertex* v : {&a, &b, &c}) EXPECT_LE(v->position.y, top + 1e-3f);
+        coins += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                          (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+                 2;
+    }
+    // One coin and a half of one show, each 72 pixels square.
+    EXPECT_NEAR(coins, 1.5 * 72 * 72, 72);
+}
+
 TEST_F(Drawing, ParticlesDrawOnTheirOwnChanceAndLeaveTheRulesToTheirs) {
     const Random untouched = chance();
     spawn(
@@ -345,41 +373,50 @@ TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLe
 TEST(DrawList, WhatAnOpaqueBandAlongAnEdgeWillHideIsCutFromAllThatComesBeforeIt) {
     const Vec2 screen{320, 200};
     constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
-    // The band's clip reaches beyond the screen in the list drawn for comparison, so that it hides nothing there.
-    const auto draw = [&](Bounds bandClip) {
-        DrawList list;
-        list.begin(screen, 1);
-        list.place({});
-        list.roundedRect(Bounds::around({160, 50}, Vec2(60)), 30, kRed);  // half over the band
-        list.roundedRect({{20, 5}, {60, 30}}, 4, kGreen);                 // wholly under it
-        list.state.clip = bandClip;
-        list.roundedRect({{-10, -10}, {330, 50}}, 0, kBlue);  // the ground, along the bottom
-        list.state.clip = {{}, screen};
-        list.roundedRect({{100, 20}, {140, 70}}, 6, kWhite);  // over it
-        return list;
-    };
-    DrawList cut = draw({{}, screen}), whole = draw({{}, screen + Vec2(0, 1)});
-    using Bytes = std::array<std::uint8_t, 4>;
-    const Bytes red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
-    const auto drawnIn = [&](const DrawList& list, const Bytes& color) {
-        return std::ranges::count_if(list.indices, [&](int index) { return list.vertices[index].color == color; });
-    };
-    const auto overBefore = drawnIn(cut, white);
-    cut.cropToTarget();
-    whole.cropToTarget();
-    EXPECT_EQ(drawnIn(cut, green), 0);
-    EXPECT_GT(drawnIn(cut, red), 0);
-    EXPECT_EQ(drawnIn(cut, white), overBefore);
-    EXPECT_GT(drawnIn(whole, green), 0);
-    for (const int index : cut.indices) {
-        // The screen's rows run downwards, so the band's top lies 50 above its bottom.
-        const DrawList::Vertex& v = cut.vertices[index];
-        if (v.color == red) {
-            EXPECT_LE(v.position.y, screen.y - 50 + 1e-3f);
+    // The ground as a box of the interface draws it, and as the world's solid blocks draw theirs.
+    for (const bool asOutline : {false, true}) {
+        SCOPED_TRACE(asOutline ? "drawn as its outline" : "drawn as a box");
+        // The band's clip reaches beyond the screen in the list drawn for comparison, so that it hides nothing there.
+        const auto draw = [&](Bounds bandClip) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            list.roundedRect(Bounds::around({160, 50}, Vec2(60)), 30, kRed);  // half over the band
+            list.roundedRect({{20, 5}, {60, 30}}, 4, kGreen);                 // wholly under it
+            list.state.clip = bandClip;
+            const Bounds ground{{-10, -10}, {330, 50}};  // along the bottom
+            if (asOutline) {
+                list.roundedPolygon(ground, 0, kBlue);
+            } else {
+                list.roundedRect(ground, 0, kBlue);
+            }
+            list.state.clip = {{}, screen};
+            list.roundedRect({{100, 20}, {140, 70}}, 6, kWhite);  // over it
+            return list;
+        };
+        DrawList cut = draw({{}, screen}), whole = draw({{}, screen + Vec2(0, 1)});
+        using Bytes = std::array<std::uint8_t, 4>;
+        const Bytes red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+        const auto drawnIn = [&](const DrawList& list, const Bytes& color) {
+            return std::ranges::count_if(list.indices, [&](int index) { return list.vertices[index].color == color; });
+        };
+        const auto overBefore = drawnIn(cut, white);
+        cut.cropToTarget();
+        whole.cropToTarget();
+        EXPECT_EQ(drawnIn(cut, green), 0);
+        EXPECT_GT(drawnIn(cut, red), 0);
+        EXPECT_EQ(drawnIn(cut, white), overBefore);
+        EXPECT_GT(drawnIn(whole, green), 0);
+        for (const int index : cut.indices) {
+            // The screen's rows run downwards, so the band's top lies 50 above its bottom.
+            const DrawList::Vertex& v = cut.vertices[index];
+            if (v.color == red) {
+                EXPECT_LE(v.position.y, screen.y - 50 + 1e-3f);
+            }
         }
-    }
 
-    EXPECT_TRUE(drawnAlike(screen, whole, cut));
+        EXPECT_TRUE(drawnAlike(screen, whole, cut));
+    }
 }
 
 TEST(DrawList, WhatALargeOpaqueBoxWithinTheScreenHidesWhollyIsLeftOutOfAllThatComesBeforeIt) {
