@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -36,11 +37,11 @@ void drawTree(Object& object, DrawList& list) {
     list.place(object.transform());
     if (const CanvasGroup* group = CanvasGroup::on(object)) list.state.opacity *= group->alpha;
     if (const Rect* clip = Clip::on(object)) list.clipTo(clip->bounds());
-    if (const auto* button = object.find<Button>()) list.state.greyed |= !button->interactable;
+    if (const auto* button = findFinal<Button>(object)) list.state.greyed |= !button->interactable;
 
     if (list.state.opacity > 0 && list.pixelsPerUnit() > 0) {
         object.forEachComponent([&](Component& component) {
-            auto* drawable = dynamic_cast<Drawable*>(&component);
+            auto* drawable = componentAs<Drawable>(component);
             if (!drawable || !drawable->running()) return;
             list.place(object.transform());
             drawable->draw(list);
@@ -114,7 +115,7 @@ std::vector<Canvas*> Canvas::backToFront() {
 }
 
 bool Canvas::reaches(const Object& child) {
-    return child.active() && !child.find<Canvas>();
+    return child.active() && !findFinal<Canvas>(child);
 }
 
 void Canvas::draw(DrawList& list) {

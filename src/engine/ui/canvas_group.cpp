@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/component_kind.h"
 
 namespace crumple {
 
@@ -13,7 +14,7 @@ void CanvasGroup::describe(Schema<CanvasGroup>& schema) {
 }
 
 const CanvasGroup* CanvasGroup::on(const Object& object) {
-    const auto* group = object.find<CanvasGroup>();
+    const auto* group = findFinal<CanvasGroup>(object);
     return group && group->enabled() ? group : nullptr;
 }
 
