@@ -28,6 +28,27 @@ std::uint64_t digestOf(const Plain& value, std::uint64_t digest = 0) {
     return digest;
 }
 
+/// Spreads every bit of a word over all of the digest's.
+std::uint64_t scramble(std::uint64_t word) {
+    word ^= word >> 33;
+    word *= 0xff51afd7ed558ccd;
+    word ^= word >> 33;
+    word *= 0xc4ceb9fe1a85ec53;
+    return word ^ (word >> 33);
+}
+
+/// Of a vertex's bytes, taken as three words that are each scrambled on their own, so that no step waits for the one
+/// before: mixed in one by one, the digests of Home's vertices took a quarter of its plan.
+std::uint64_t digestOf(const DrawList::Vertex& vertex) {
+    static_assert(sizeof vertex == 20, "a vertex has no padding, which would be digested as it happens to be");
+    std::array<std::uint64_t, 2> words{};
+    std::uint32_t last = 0;
+    std::memcpy(words.data(), &vertex, sizeof words);
+    std::memcpy(&last, reinterpret_cast<const char*>(&vertex) + sizeof words, sizeof last);
+    return scramble(words[0] ^ 0x9e3779b97f4a7c15) ^ (scramble(words[1] ^ 0x632be59bd9b4e019) * 3) ^
+           (scramble(last ^ 0x85ebca6b27d4eb2f) * 5);
+}
+
 Bounds boundsOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c) {
     return {glm::min(glm::min(a.position, b.position), c.position),
             glm::max(glm::max(a.position, b.position), c.position)};
@@ -51,13 +72,22 @@ double areaOf(std::span<const DrawList::Vertex> polygon) {
     return std::abs(twice) / 2;
 }
 
-/// What a triangle covers of a box, in pixels.
-double seenArea(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, const Bounds& box,
-                std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>& spare) {
-    const Bounds covered = boundsOf(a, b, c);
+/// Of a triangle, in pixels: the same sums as `areaOf`, in the same order.
+double areaOf(Vec2 a, Vec2 b, Vec2 c) {
+    const auto cross = [](Vec2 p, Vec2 q) { return static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y; };
+    double twice = 0;
+    twice += cross(a, b);
+    twice += cross(b, c);
+    twice += cross(c, a);
+    return std::abs(twice) / 2;
+}
+
+/// What a triangle covers of a box, in pixels. `covered` is the triangle's bounds.
+double seenArea(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, const Bounds& covered,
+                const Bounds& box, std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>& spare) {
     if (covered.min.x >= box.min.x && covered.min.y >= box.min.y && covered.max.x <= box.max.x &&
         covered.max.y <= box.max.y) {
-        return areaOf(std::array{a, b, c});
+        return areaOf(a.position, b.position, c.position);
     }
     polygon.assign({a, b, c});
     cutTo(box, polygon, spare);
@@ -131,7 +161,8 @@ void FrameDamage::digest(const DrawList& list) {
         const std::uint64_t state = digestOf(clip, mix(batch.page, batch.sampled));
         for (int i = batch.firstIndex; i + 2 < end; i += 3) {
             const int a = list.indices[i], bb = list.indices[i + 1], c = list.indices[i + 2];
-            const Bounds covered = meet(boundsOf(list.vertices[a], list.vertices[bb], list.vertices[c]), clip);
+            const Bounds whole = boundsOf(list.vertices[a], list.vertices[bb], list.vertices[c]);
+            const Bounds covered = meet(whole, clip);
             // The background is the first thing that each frame draws.
             const std::uint64_t triangle =
                 mix(mix(mix(mix(state, vertexDigests_[a]), vertexDigests_[bb]), vertexDigests_[c]), background);
@@ -141,11 +172,12 @@ void FrameDamage::digest(const DrawList& list) {
                 continue;
             }
             fills_.push_back(static_cast<float>(
-                seenArea(list.vertices[a], list.vertices[bb], list.vertices[c], clip, polygon_, spare_)));
+                seenArea(list.vertices[a], list.vertices[bb], list.vertices[c], whole, clip, polygon_, spare_)));
             const auto [left, right, top, bottom] = cellsOf(covered);
             for (int row = top; row <= bottom; ++row) {
                 std::uint64_t* cell = &cells_[static_cast<std::size_t>(row) * columns_];
-                for (int column = left; column <= right; ++column) cell[column] = mix(cell[column], triangle);
+                // Each step is one to one, so a cell that differs in one triangle differs at the end.
+                for (int column = left; column <= right; ++column) cell[column] = (cell[column] ^ triangle) * kPrime;
             }
         }
     }
@@ -246,6 +278,8 @@ void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& i
             }
         }
     }
+    // A run of cells that the row above has the same is the same box grown down: each box costs the copy two
+    // triangles, and Home's buttons take 7 boxes where they take 26 runs.
     into.clear();
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_;) {
@@ -256,8 +290,17 @@ void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& i
             }
             const int left = column;
             while (column < columns_ && at(column)) ++column;
-            into.push_back(
-                {Vec2(left, row) * float(kCell), glm::min(Vec2(column, row + 1) * float(kCell), target.size())});
+            const Bounds run{Vec2(left, row) * float(kCell),
+                             glm::min(Vec2(column, row + 1) * float(kCell), target.size())};
+            // Only a box that reaches the row above ends where this run begins.
+            const auto above = std::ranges::find_if(into, [&](const Bounds& box) {
+                return box.max.y == run.min.y && box.min.x == run.min.x && box.max.x == run.max.x;
+            });
+            if (above != into.end()) {
+                above->max.y = run.max.y;
+            } else {
+                into.push_back(run);
+            }
         }
     }
 }

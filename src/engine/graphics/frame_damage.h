@@ -70,7 +70,8 @@ public:
     int handOver(int from, int to, double filledBefore = 0) const;
     /// The same for the pieces that the last `cut` made, drawn into the kept frame.
     double costOf(const Pieces& pieces) const;
-    /// The rows of cells that the triangles of `list` from the index `from` on touch, in pixels of the target.
+    /// The cells that the triangles of `list` from the index `from` on touch, in pixels of the target: boxes that do
+    /// not overlap, each of runs of cells that are the same in the rows that it spans.
     void coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const;
 
 private:
