@@ -51,11 +51,13 @@ void clear(SDL_Renderer* renderer, Color color) {
     SDL_RenderClear(renderer);
 }
 
-/// What the screen leaves of a window of another shape.
+/// What the screen leaves of a window of another shape. A window of the screen's own shape has none, and is given no
+/// call for them: each is drawn without the pages, and costs the driver as much as a frame's first call.
 void blackenMargins(SDL_Renderer* renderer, const SDL_Rect& area, Vec2 windowSize) {
     const int width = static_cast<int>(windowSize.x), height = static_cast<int>(windowSize.y);
-    const std::array<SDL_Rect, 4> margins{SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height},
-                                          SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height}};
+    const int below = area.y + area.h, right = area.x + area.w;
+    const std::array<SDL_Rect, 4> margins{SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, below, width, height - below},
+                                          SDL_Rect{0, 0, area.x, height}, SDL_Rect{right, 0, width - right, height}};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     for (const SDL_Rect& margin : margins) {
         if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(renderer, &margin);
