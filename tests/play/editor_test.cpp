@@ -105,7 +105,7 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     play("tap CustomItems.DisActiveDraw");
     ASSERT_EQ(findComponents<DrawRectangle>().size(), 1u);
     const Object& platform = findComponent<DrawRectangle>()->object();
-    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f);
+    EXPECT_NEAR(platform.get<BoxCollider>().size().x, 7, 0.3f);
     EXPECT_TRUE(platform.get<BoxCollider>().enabled());
     const Vec2 middle = platform.position();
     touch(middle);
@@ -135,7 +135,7 @@ TEST_F(Editor, AMapIsBuiltPlayedFoundAgainEditedAndDeletedByTouch) {
     play("tap LoadPart.OnClickEdit\nuntil tappable CustomItems.CreateCustom\nwait 1");
     const Object& loaded = findComponent<DrawRectangle>()->object();
     EXPECT_NEAR(loaded.rotation(), turned, 0.01f);
-    EXPECT_NEAR(loaded.get<BoxCollider>().size.x, 7, 0.3f);
+    EXPECT_NEAR(loaded.get<BoxCollider>().size().x, 7, 0.3f);
     place(9);
     saveAs("");
     play("until tappable PlayerControlManager.NextPose");
@@ -195,7 +195,7 @@ TEST_F(Editor, WhereTheRingShowsADragTurnsItsPlatformEvenWhileDrawing) {
     drag(middle + start, middle + Vec2(-start.y, start.x));
     EXPECT_NEAR(platform.rotation(), 90, 8);
     EXPECT_LT(distance(platform.position(), middle), 0.01f);
-    EXPECT_NEAR(platform.get<BoxCollider>().size.x, 7, 0.3f) << "the drag reshaped the platform";
+    EXPECT_NEAR(platform.get<BoxCollider>().size().x, 7, 0.3f) << "the drag reshaped the platform";
 }
 
 TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAgainStartsAfresh) {

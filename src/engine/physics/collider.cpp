@@ -12,11 +12,40 @@ CRUMPLE_COMPONENT(CapsuleCollider);
 CRUMPLE_COMPONENT(PolygonCollider);
 
 void Collider::describe(Schema<Collider>& schema) {
-    schema.field("offset", &Collider::offset);
-    schema.field("trigger", &Collider::trigger);
-    schema.field("solidsOnly", &Collider::solidsOnly);
-    schema.field("friction", &Collider::friction);
-    schema.field("bounce", &Collider::bounce);
+    schema.field("offset", &Collider::offset_);
+    schema.field("trigger", &Collider::trigger_);
+    schema.field("solidsOnly", &Collider::solidsOnly_);
+    schema.field("friction", &Collider::friction_);
+    schema.field("bounce", &Collider::bounce_);
+}
+
+void Collider::noteChange() {
+    proxy_->noteChange();
+}
+
+void Collider::setOffset(Vec2 offset) {
+    offset_ = offset;
+    noteChange();
+}
+
+void Collider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    noteChange();
+}
+
+void Collider::setSolidsOnly(bool solidsOnly) {
+    solidsOnly_ = solidsOnly;
+    noteChange();
+}
+
+void Collider::setFriction(float friction) {
+    friction_ = friction;
+    noteChange();
+}
+
+void Collider::setBounce(float bounce) {
+    bounce_ = bounce;
+    noteChange();
 }
 
 Collider::Collider() : proxy_(std::make_unique<ColliderProxy>(*this)) {}
@@ -48,55 +77,75 @@ void Collider::onDestroyed() {
 
 void BoxCollider::describe(Schema<BoxCollider>& schema) {
     schema.inherit<Collider>();
-    schema.field("size", &BoxCollider::size);
+    schema.field("size", &BoxCollider::size_);
+}
+
+void BoxCollider::setSize(Vec2 size) {
+    size_ = size;
+    noteChange();
 }
 
 bool BoxCollider::reshaped() {
-    return changed(knownSize_, size);
+    return changed(knownSize_, size_);
 }
 
 void BoxCollider::addShapes(Geometry& geometry, Vec2 scale) const {
-    geometry.addBox(offset * scale, size * scale);
+    geometry.addBox(offset() * scale, size_ * scale);
 }
 
 void CircleCollider::describe(Schema<CircleCollider>& schema) {
     schema.inherit<Collider>();
-    schema.field("radius", &CircleCollider::radius);
+    schema.field("radius", &CircleCollider::radius_);
+}
+
+void CircleCollider::setRadius(float radius) {
+    radius_ = radius;
+    noteChange();
 }
 
 bool CircleCollider::reshaped() {
-    return changed(knownRadius_, radius);
+    return changed(knownRadius_, radius_);
 }
 
 void CircleCollider::addShapes(Geometry& geometry, Vec2 scale) const {
-    geometry.addCircle(offset * scale, radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+    geometry.addCircle(offset() * scale, radius_ * std::max(std::abs(scale.x), std::abs(scale.y)));
 }
 
 void CapsuleCollider::describe(Schema<CapsuleCollider>& schema) {
     schema.inherit<Collider>();
-    schema.field("size", &CapsuleCollider::size);
+    schema.field("size", &CapsuleCollider::size_);
+}
+
+void CapsuleCollider::setSize(Vec2 size) {
+    size_ = size;
+    noteChange();
 }
 
 bool CapsuleCollider::reshaped() {
-    return changed(knownSize_, size);
+    return changed(knownSize_, size_);
 }
 
 void CapsuleCollider::addShapes(Geometry& geometry, Vec2 scale) const {
-    geometry.addCapsule(offset * scale, size * scale);
+    geometry.addCapsule(offset() * scale, size_ * scale);
 }
 
 void PolygonCollider::describe(Schema<PolygonCollider>& schema) {
     schema.inherit<Collider>();
-    schema.field("points", &PolygonCollider::points).required().atLeast(3);
+    schema.field("points", &PolygonCollider::points_).required().atLeast(3);
+}
+
+void PolygonCollider::setPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    noteChange();
 }
 
 bool PolygonCollider::reshaped() {
-    return changed(knownPoints_, points);
+    return changed(knownPoints_, points_);
 }
 
 void PolygonCollider::addShapes(Geometry& geometry, Vec2 scale) const {
-    std::vector<Vec2> outline = points;
-    for (Vec2& point : outline) point = (point + offset) * scale;
+    std::vector<Vec2> outline = points_;
+    for (Vec2& point : outline) point = (point + offset()) * scale;
     geometry.addPolygon(std::move(outline));
 }
 

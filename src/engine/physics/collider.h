@@ -25,13 +25,23 @@ public:
     /// In the world.
     Bounds bounds() const;
 
-    Vec2 offset;
-    bool trigger = false;
-    bool solidsOnly = false;  ///< For a trigger: it and other triggers ignore each other.
-    float friction = 0.4f;
-    float bounce = 0;
+    // Each setter tells the simulation, which looks again only at the colliders that have changed.
+
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    bool trigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    /// For a trigger: it and other triggers ignore each other.
+    bool solidsOnly() const { return solidsOnly_; }
+    void setSolidsOnly(bool solidsOnly);
+    float friction() const { return friction_; }
+    void setFriction(float friction);
+    float bounce() const { return bounce_; }
+    void setBounce(float bounce);
 
 protected:
+    /// Tells the simulation that a field has changed.
+    void noteChange();
     /// Keeps the shape that a field has now, and tells whether that differs from the one kept before.
     template <class Shape>
     static bool changed(Shape& known, const Shape& now) {
@@ -46,11 +56,18 @@ private:
     void onEnabled() override;
     void onDisabled() override;
     void onDestroyed() override;
+    void onFieldsChanged() override { noteChange(); }
+    void onMoved() override { noteChange(); }
 
     /// Whether the fields that give its shape have changed since this was last asked.
     virtual bool reshaped() = 0;
     virtual void addShapes(Geometry& geometry, Vec2 scale) const = 0;
 
+    Vec2 offset_;
+    bool trigger_ = false;
+    bool solidsOnly_ = false;
+    float friction_ = 0.4f;
+    float bounce_ = 0;
     std::unique_ptr<ColliderProxy> proxy_;
 };
 
@@ -58,12 +75,14 @@ class BoxCollider final : public Collider {
 public:
     static void describe(Schema<BoxCollider>& schema);
 
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
 
 private:
     bool reshaped() override;
     void addShapes(Geometry& geometry, Vec2 scale) const override;
 
+    Vec2 size_{1, 1};
     Vec2 knownSize_;
 };
 
@@ -72,12 +91,14 @@ class CircleCollider final : public Collider {
 public:
     static void describe(Schema<CircleCollider>& schema);
 
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius);
 
 private:
     bool reshaped() override;
     void addShapes(Geometry& geometry, Vec2 scale) const override;
 
+    float radius_ = 0.5f;
     float knownRadius_ = 0;
 };
 
@@ -86,12 +107,14 @@ class CapsuleCollider final : public Collider {
 public:
     static void describe(Schema<CapsuleCollider>& schema);
 
-    Vec2 size{0.5f, 1};
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
 
 private:
     bool reshaped() override;
     void addShapes(Geometry& geometry, Vec2 scale) const override;
 
+    Vec2 size_{0.5f, 1};
     Vec2 knownSize_;
 };
 
@@ -100,12 +123,14 @@ class PolygonCollider final : public Collider {
 public:
     static void describe(Schema<PolygonCollider>& schema);
 
-    std::vector<Vec2> points;
+    const std::vector<Vec2>& points() const { return points_; }
+    void setPoints(std::vector<Vec2> points);
 
 private:
     bool reshaped() override;
     void addShapes(Geometry& geometry, Vec2 scale) const override;
 
+    std::vector<Vec2> points_;
     std::vector<Vec2> knownPoints_;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/physics/collider_proxy.h"
 
-#include "engine/physics/prefetch.h"
 #include "engine/physics/simulation.h"
 
 namespace crumple {
@@ -27,21 +26,39 @@ Pose poseWithin(const Object& frame, const Object& object) {
 }  // namespace
 
 void ColliderProxy::enter() {
-    serial_ = simulation().nextSerial();
-    simulation().colliders.join(*this, seat_);
+    Simulation& sim = simulation();
+    serial_ = sim.nextSerial();
+    place_ = sim.nextColliderPlace();
+    sim.colliders.join(*this, seat_);
+    collider_.object().watchMoves();
+    noteChange();
 }
 
 void ColliderProxy::leave() {
     detach();
     ownRig_.reset();
     seat_.leave();
+    collider_.object().unwatchMoves();
+    if (std::exchange(changed_, false)) simulation().forgetChange(*this);
     serial_ = 0;
     stepped_ = false;
+}
+
+void ColliderProxy::noteChange() {
+    // One that does not run is synced when it starts to.
+    if (serial_ == 0 || std::exchange(changed_, true)) return;
+    simulation().noteChange(*this);
+}
+
+void ColliderProxy::forgetOwner() {
+    ownerKnown_ = false;
+    noteChange();
 }
 
 void ColliderProxy::detach() {
     ownerKnown_ = false;
     stale_ = true;
+    noteChange();
     if (!rig_) return;
     for (b2Fixture* fixture : fixtures_) rig_->box2d().DestroyFixture(fixture);
     fixtures_.clear();
@@ -51,19 +68,15 @@ void ColliderProxy::detach() {
 
 const Geometry& ColliderProxy::geometry() {
     const Vec2 scale = collider_.object().transform().scale();
-    if (collider_.reshaped() || scale != scale_ || collider_.offset != offset_ || !geometryKnown_) {
+    if (collider_.reshaped() || scale != scale_ || collider_.offset() != offset_ || !geometryKnown_) {
         scale_ = scale;
-        offset_ = collider_.offset;
+        offset_ = collider_.offset();
         geometry_.clear();
         collider_.addShapes(geometry_, scale);
         geometryKnown_ = true;
         stale_ = true;
     }
     return geometry_;
-}
-
-void ColliderProxy::prefetch() const {
-    crumple::prefetch(settings_, poseOnRig_, geometry_, collider_, collider_.offset, collider_.bounce);
 }
 
 bool ColliderProxy::beginStep() {
@@ -77,8 +90,8 @@ void ColliderProxy::sync() {
     const std::uint32_t revision = object.revision();
     if (std::exchange(revision_, revision) != revision || !ownerKnown_) followObject();
     geometry();
-    const Settings wanted{collider_.trigger, collider_.solidsOnly, collider_.friction,
-                          collider_.bounce,  object.layer(),       simulation().layersMet(object.layer())};
+    const Settings wanted{collider_.trigger(), collider_.solidsOnly(), collider_.friction(),
+                          collider_.bounce(),  object.layer(),         simulation().layersMet(object.layer())};
     if (!stale_ && wanted == settings_) return;
 
     Rig* rig = rig_;

@@ -24,12 +24,14 @@ public:
     /// Takes it off its rig until the next `sync`.
     void detach();
     /// A body has appeared above it.
-    void forgetOwner() { ownerKnown_ = false; }
+    void forgetOwner();
+    /// Something that `sync` reads may have changed: its collider's fields, its object's place or layer, its body or
+    /// its rig. Only a collider that has been told so is synced.
+    void noteChange();
     /// Syncs it for a step. True if it has been built anew since the last.
     bool beginStep();
-    /// Asks the memory for what `sync` reads of it and of its collider, without waiting; then for its object's part.
-    void prefetch() const;
-    void prefetchObject() const { collider_.object().prefetchPlacement(); }
+    /// Rises in the order in which colliders join the simulation's roster.
+    std::uint64_t place() const { return place_; }
 
     Collider& collider() const { return collider_; }
     /// Rises in the order in which colliders start to run, and is never used again; 0 while it does not run.
@@ -45,6 +47,7 @@ public:
     bool notices(const ColliderProxy& other) const;
 
 private:
+    friend class Simulation;
     friend class Triggers;
 
     struct Settings {
@@ -65,6 +68,8 @@ private:
     void createFixtures();
 
     Collider& collider_;
+    std::uint64_t place_ = 0;
+    bool changed_ = false;
     std::uint32_t revision_ = 0;
     std::uint32_t serial_ = 0;
     bool ownerKnown_ = false;

@@ -28,7 +28,7 @@ std::optional<RayHit> Physics::linecast(Vec2 from, Vec2 to, LayerMask layers) {
     const b2RayCastInput ray{toBox2d(from), toBox2d(to), 1};
     std::optional<RayHit> nearest;
     const auto cast = [&](Collider& collider, const Geometry& geometry, const b2Transform& at) {
-        if (collider.trigger) return;
+        if (collider.trigger()) return;
         for (std::size_t i = 0; i < geometry.size(); ++i) {
             // Box2D misses a shape that the ray starts in.
             b2RayCastOutput hit{toBox2d(normalized(from - to)), 0};

@@ -95,8 +95,7 @@ bool Rig::show(float progress) {
     if (follows_) return false;
     const Pose pose = previous_.towards(pose_, progress);
     if (pose == shown_ && object_->revision() == revision_) return false;
-    object_->setPosition(pose.position);
-    object_->setRotation(toDegrees(pose.angle));
+    object_->placeBySimulation(pose.position, toDegrees(pose.angle));
     revision_ = object_->revision();
     seen_ = Pose::of(*object_);
     shown_ = pose;

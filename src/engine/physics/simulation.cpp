@@ -1,5 +1,7 @@
 #include "engine/physics/simulation.h"
 
+#include <algorithm>
+
 #include "engine/content/codec.h"
 #include "engine/content/content.h"
 #include "engine/physics/collider_proxy.h"
@@ -12,6 +14,8 @@ namespace {
 /// apart, and their joints never feel the force.
 constexpr float kLongestSubStep = 0.005f;
 constexpr float kRounding = 1.001f;
+/// Room for the colliders that change in a step, so that a busy step allocates nothing.
+constexpr std::size_t kUsualChanges = 1024;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ Simulation::Simulation() {
     box2d_.SetContinuousPhysics(false);
     box2d_.SetAutoClearForces(false);
     box2d_.SetContactListener(&contacts);
+    changedColliders_.reserve(kUsualChanges);
     layersMet_.fill(LayerMask::all().bits);
     for (const Value& pair : settings["ignoredLayers"].items()) {
         const auto [a, b] = pair.as<std::array<Layer, 2>>();
@@ -32,10 +37,17 @@ void Simulation::ignoreLayers(Layer a, Layer b, bool ignore) {
     for (const auto& [own, other] : {std::pair{a.index, b.index}, {b.index, a.index}}) {
         layersMet_[own] = ignore ? layersMet_[own] & ~(1 << other) : layersMet_[own] | 1 << other;
     }
+    colliders.forEach([](ColliderProxy& collider) { collider.noteChange(); });
+}
+
+void Simulation::sortChangedColliders() {
+    std::ranges::sort(changedColliders_, {}, &ColliderProxy::place);
 }
 
 void Simulation::syncColliders() {
-    colliders.forEach([](ColliderProxy& collider) { collider.sync(); });
+    // They stay noted until a step begins for them.
+    sortChangedColliders();
+    for (std::size_t i = 0; i < changedColliders_.size(); ++i) changedColliders_[i]->sync();
 }
 
 void Simulation::beginFrame() {
@@ -48,15 +60,19 @@ void Simulation::step(float seconds) {
     const float secondsLeftInFrame = (gameTime().stepProgress() - 1) * seconds;
     const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
     // Each pass asks for what the next one reads: the last follows pointers that the first has brought in.
-    colliders.forEach([](const ColliderProxy& collider) { collider.prefetch(); });
     joints.forEach([](const Joint& joint) { joint.prefetch(); });
-    colliders.forEach([](const ColliderProxy& collider) { collider.prefetchObject(); });
     joints.forEach([](const Joint& joint) { joint.prefetchBodies(); });
-    colliders.forEach([&](ColliderProxy& collider) {
+    // Any other collider would find nothing to do.
+    sortChangedColliders();
+    for (std::size_t i = 0; i < changedColliders_.size(); ++i) {
+        ColliderProxy& collider = *changedColliders_[i];
         if (collider.beginStep()) triggers.stir(collider);
-    });
+    }
+    for (ColliderProxy* collider : changedColliders_) collider->changed_ = false;
+    changedColliders_.clear();
     rigs.forEach([&](Rig& rig) { rig.beginStep(seconds, frameShare); });
     joints.forEach([](Joint& joint) { joint.sync(); });
+    Object::endMoveRound();
 
     solve(seconds);
     recoverDiverged();

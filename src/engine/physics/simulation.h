@@ -26,7 +26,11 @@ public:
     void ignoreLayers(Layer a, Layer b, bool ignore);
     std::uint16_t layersMet(Layer layer) const { return layersMet_[layer.index]; }
 
+    /// Syncs the colliders that have changed since they were last synced.
     void syncColliders();
+    void noteChange(ColliderProxy& collider) { changedColliders_.push_back(&collider); }
+    void forgetChange(ColliderProxy& collider) { std::erase(changedColliders_, &collider); }
+    std::uint64_t nextColliderPlace() { return ++lastColliderPlace_; }
     void beginFrame();
     void step(float seconds);
     void interpolate();
@@ -46,6 +50,8 @@ public:
     Triggers triggers;
 
 private:
+    /// In the order in which they joined `colliders`, as every collider was once synced.
+    void sortChangedColliders();
     void solve(float seconds);
     void recoverDiverged();
     void show(float progress);
@@ -54,6 +60,8 @@ private:
     Rig ground_{box2d_};
     std::array<std::uint16_t, Layer::kMost> layersMet_;
     std::uint32_t lastSerial_ = 0;
+    std::uint64_t lastColliderPlace_ = 0;
+    std::vector<ColliderProxy*> changedColliders_;
     float frameSeconds_ = 0;
     float subStepSeconds_ = 0;
     SubSteps lastStep_;

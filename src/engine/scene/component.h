@@ -86,6 +86,9 @@ protected:
     /// The app has left the screen (true) or come back.
     virtual void onBackground(bool /*away*/) {}
     virtual void onFieldsChanged() {}
+    /// Game code has moved, turned, scaled or re-layered its object or one above it, or given it a new place in the
+    /// tree. Only while the object is watched: see `Object::watchMoves`.
+    virtual void onMoved() {}
 
 private:
     friend class Object;

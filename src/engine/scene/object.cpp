@@ -14,6 +14,7 @@ Object::~Object() = default;
 void Object::setLayer(Layer layer) {
     layer_ = layer;
     ++revision_;
+    noteMove();
 }
 
 void Object::setActive(bool active) {

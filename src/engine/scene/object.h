@@ -90,6 +90,9 @@ public:
     float rotation() const { return transform().rotation(); }
     void setPosition(Vec2 position);
     void setRotation(float degrees);
+    /// Puts it where the simulation has moved it. Unlike the setters, this tells no component below that it was moved:
+    /// what hangs below it keeps its place on it.
+    void placeBySimulation(Vec2 position, float degrees);
     /// Asks the memory for what `transform()` and `revision()` read, without waiting for it.
     void prefetchPlacement() const {
         __builtin_prefetch(&parent_);
@@ -101,6 +104,13 @@ public:
         transform();
         return revision_;
     }
+
+    /// Makes `Component::onMoved` reach the components of this object. Each call is undone by one `unwatchMoves`.
+    void watchMoves() { ++moveWatchers_; }
+    void unwatchMoves() { --moveWatchers_; }
+    /// Ends the round in which moves were told: those that come after are told again, also below objects that were
+    /// moved before. Whoever takes up what `onMoved` told calls it after.
+    static void endMoveRound() { ++moveRound_; }
 
     // Components.
 
@@ -154,8 +164,11 @@ private:
     void spreadActivity(bool active, std::vector<Component*>& affected);
     void invalidateTransform();
     void refreshTransform() const;
+    /// Tells the watchers at and below it that game code has moved it.
+    void noteMove();
 
     static inline std::uint32_t treeRevision_ = 0;
+    static inline std::uint32_t moveRound_ = 1;
 
     std::string name_;
     std::string tag_{kUntagged};
@@ -173,6 +186,8 @@ private:
     mutable std::uint32_t revision_ = 0;
     mutable bool transformStale_ = true;
     mutable std::uint8_t deaf_ = 0;  ///< The contacts that none of its components answers.
+    std::uint16_t moveWatchers_ = 0;
+    std::uint32_t movedInRound_ = 0;  ///< It and all below it have been told of a move in this round.
 
     bool activeSelf_ = true;
     bool active_ = false;

@@ -3,19 +3,27 @@
 namespace crumple {
 
 void Object::setLocalPosition(Vec2 position) {
-    if (std::exchange(localPosition_, position) != position) invalidateTransform();
+    if (std::exchange(localPosition_, position) == position) return;
+    invalidateTransform();
+    noteMove();
 }
 
 void Object::setLocalRotation(float degrees) {
-    if (std::exchange(localRotation_, degrees) != degrees) invalidateTransform();
+    if (std::exchange(localRotation_, degrees) == degrees) return;
+    invalidateTransform();
+    noteMove();
 }
 
 void Object::setLocalScale(Vec2 scale) {
-    if (std::exchange(localScale_, scale) != scale) invalidateTransform();
+    if (std::exchange(localScale_, scale) == scale) return;
+    invalidateTransform();
+    noteMove();
 }
 
 void Object::setOrigin(Vec2 origin) {
-    if (std::exchange(origin_, origin) != origin) invalidateTransform();
+    if (std::exchange(origin_, origin) == origin) return;
+    invalidateTransform();
+    noteMove();
 }
 
 void Object::setPosition(Vec2 position) {
@@ -24,6 +32,22 @@ void Object::setPosition(Vec2 position) {
 
 void Object::setRotation(float degrees) {
     setLocalRotation(parent_ ? parent_->transform().undoAngle(degrees) : degrees);
+}
+
+void Object::placeBySimulation(Vec2 position, float degrees) {
+    // The same sums as `setPosition` and `setRotation`, which must not change.
+    const Vec2 local = (parent_ ? parent_->transform().undo(position) : position) - origin_;
+    bool moved = std::exchange(localPosition_, local) != local;
+    if (moved) invalidateTransform();
+    const float angle = parent_ ? parent_->transform().undoAngle(degrees) : degrees;
+    moved = std::exchange(localRotation_, angle) != angle;
+    if (moved) invalidateTransform();
+}
+
+void Object::noteMove() {
+    if (std::exchange(movedInRound_, moveRound_) == moveRound_) return;
+    if (moveWatchers_ > 0) forEachComponent([](Component& component) { component.onMoved(); });
+    for (const auto& child : children_) child->noteMove();
 }
 
 void Object::invalidateTransform() {

@@ -57,6 +57,7 @@ Object& Object::adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
     ++treeRevision_;
     child->invalidateTransform();
+    child->noteMove();
     return *children_.emplace_back(std::move(child));
 }
 

@@ -43,7 +43,8 @@ Routine DrawRectangle::SavePos() {
 }
 
 void DrawRectangle::resize(Vec2 size) {
-    object().get<BoxCollider>().size = colliderSize = glm::max(UtilShape::Abs(size), kLeastSide);
+    colliderSize = glm::max(UtilShape::Abs(size), kLeastSide);
+    object().get<BoxCollider>().setSize(colliderSize);
     object().get<Shape>().setPoints(RectangleMesh(-colliderSize / 2.0f, colliderSize / 2.0f));
 }
 

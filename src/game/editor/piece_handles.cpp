@@ -86,7 +86,7 @@ void RotateScaleControl::lateUpdate() {
     // The handles stay upright, and as large on the screen at any zoom.
     const float zoom = Camera::main()->size / kRestingCameraSize;
     const BoxCollider& box = object().get<BoxCollider>();
-    const Vec2 middle = object().transform().apply(box.offset);
+    const Vec2 middle = object().transform().apply(box.offset());
     const Vec2 half = box.bounds().size() / 2.0f + kHandleGap * zoom;
     const float least = (isBlock ? kLeastReachAroundRing : kLeastHandleReach) * zoom;
     const Vec2 reach(std::max(half.x, least), std::max(half.y, least));
@@ -100,8 +100,8 @@ void RotateScaleControl::lateUpdate() {
     if (RotateIcon) RotateIcon->setLocalScale(zoom);
 
     Shape& frame = Border->get<Shape>();
-    frame.size = box.size;
-    frame.offset = box.offset;
+    frame.size = box.size();
+    frame.offset = box.offset();
     frame.outline = kBorderWidth * zoom;
 }
 

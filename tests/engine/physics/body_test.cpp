@@ -29,7 +29,7 @@ TEST_F(Bodies, KeepTheirMassThroughChangesOfTypeAndShape) {
     runFrames(3);
     body.setKinematic(false);
     runFrames(3);
-    object.get<BoxCollider>().size = {3, 3};
+    object.get<BoxCollider>().setSize({3, 3});
     body.addForce({200, 0});
     body.addTorque(100);
     runFrames(3);
@@ -108,12 +108,14 @@ TEST_F(Bodies, SurviveAnyNumber) {
         Body& body = object.get<Body>();
         Object& child = object.child(0);
         const std::function<void()> abuses[] = {
-            [&] { object.get<BoxCollider>().size = object.get<CapsuleCollider>().size = Vec2(bad); },
-            [&] { object.get<CircleCollider>().radius = object.get<BoxCollider>().friction = body.drag = bad; },
+            [&] { object.get<BoxCollider>().setSize(Vec2(bad)), object.get<CapsuleCollider>().setSize(Vec2(bad)); },
+            [&] {
+                object.get<CircleCollider>().setRadius(bad), object.get<BoxCollider>().setFriction(body.drag = bad);
+            },
             [&] { body.addForceAt(Vec2(bad), Vec2(bad, 1)), body.addImpulseAt(Vec2(bad), {}), body.addTorque(bad); },
             [&] { body.setMass(bad), body.setInertia(bad), body.setGravityScale(bad), body.moveRotation(bad); },
             [&] { child.get<HingeJoint>().setLimits(1, bad), child.get<WheelJoint>().travel = bad; },
-            [&] { child.get<HingeJoint>().anchor = child.get<BoxCollider>().offset = Vec2(bad); },
+            [&] { child.get<HingeJoint>().anchor = Vec2(bad), child.get<BoxCollider>().setOffset(Vec2(bad)); },
             [&] {
                 object.setLocalScale({bad, 1});
             },
@@ -162,7 +164,7 @@ TEST_F(Bodies, QueriesSeeCollidersWhereTheyAreWhileTimeStandsStill) {
     Object& zone = spawn("{position: [3, 0], CircleCollider: {trigger: true}}");
     runFrames();
     wall.setPosition({10, 0});
-    wall.get<BoxCollider>().size = {2, 2};
+    wall.get<BoxCollider>().setSize({2, 2});
 
     const auto hit = physics().raycast({}, {1, 0}, 50);
     ASSERT_TRUE(hit);

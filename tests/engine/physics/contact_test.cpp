@@ -22,7 +22,8 @@ TEST_F(Contact, ReachesBothObjectsAndTheBodyEvenWhenDisabled) {
     EXPECT_TRUE(crate.get<Body>().isTouching(LayerMask::of({"Default"})));
     EXPECT_FALSE(crate.get<Body>().isTouching(LayerMask::of({"Player"})));
 
-    crate.child(0).get<BoxCollider>().size.x = 2;
+    BoxCollider& box = crate.child(0).get<BoxCollider>();
+    box.setSize({2, box.size().y});
     runSeconds(0.3f);
     crate.get<Body>().setVelocity({0, 10});
     runSeconds(0.2f);

@@ -77,7 +77,7 @@ void UniversalExplosion::update() {
 }
 
 bool UniversalExplosion::CheckCollider(const Collider& collider) const {
-    return collider.trigger ? useTriggerColliders : useSolidColliders;
+    return collider.trigger() ? useTriggerColliders : useSolidColliders;
 }
 
 bool UniversalExplosion::CheckCollidedRigidbody2D(const Body* body) const {
