@@ -24,6 +24,7 @@ Body::~Body() = default;
 
 void Body::onEnabled() {
     rig_ = std::make_unique<Rig>(*this);
+    object().watchMoves();
     object().findIf(Search::activeOnly, [](const Object& below) {
         below.forEachComponent([](Component& component) {
             if (auto* collider = dynamic_cast<Collider*>(&component)) ColliderProxy::of(*collider).forgetOwner();
@@ -33,10 +34,15 @@ void Body::onEnabled() {
 }
 
 void Body::onDisabled() {
+    object().unwatchMoves();
     rig_.reset();
     orders_.reset();
     velocity_ = {};
     angularVelocity_ = 0;
+}
+
+void Body::onMoved() {
+    if (rig_) rig_->noteJointsChanged();
 }
 
 bool Body::movesItself() const {

@@ -94,6 +94,8 @@ private:
 
     void onEnabled() override;
     void onDisabled() override;
+    /// Its joints, and those that it is connected by, read its object's scale.
+    void onMoved() override;
     Orders& orders() { return orders_ ? *orders_ : orders_.emplace(); }
     /// False for a body that goes only where its object is put.
     bool movesItself() const;

@@ -6,17 +6,41 @@
 namespace crumple {
 
 void Joint::describe(Schema<Joint>& schema) {
-    schema.field("connected", &Joint::connected);
-    schema.field("connectToParent", &Joint::connectToParent);
-    schema.field("anchor", &Joint::anchor);
-    schema.field("connectedAnchor", &Joint::connectedAnchor);
-    schema.field("breakForce", &Joint::breakForce).positive();
-    schema.field("collideConnected", &Joint::collideConnected);
+    schema.field("connected", &Joint::connected_);
+    schema.field("connectToParent", &Joint::connectToParent_);
+    schema.field("anchor", &Joint::anchor_);
+    schema.field("connectedAnchor", &Joint::connectedAnchor_);
+    schema.field("breakForce", &Joint::breakForce_).positive();
+    schema.field("collideConnected", &Joint::collideConnected_);
+}
+
+void Joint::setConnected(Body* body) {
+    connected_ = body;
+    noteChange();
+}
+
+void Joint::setAnchor(Vec2 anchor) {
+    anchor_ = anchor;
+    noteChange();
+}
+
+void Joint::setConnectedAnchor(std::optional<Vec2> anchor) {
+    connectedAnchor_ = anchor;
+    noteChange();
+}
+
+void Joint::setBreakForce(float force) {
+    breakForce_ = force;
+}
+
+void Joint::setCollideConnected(bool collide) {
+    collideConnected_ = collide;
+    noteChange();
 }
 
 void Joint::onCreated() {
-    connected = connectedBody();
-    connectToParent = false;
+    connected_ = connectedBody();
+    connectToParent_ = false;
 }
 
 void Joint::onEnabled() {
@@ -27,11 +51,14 @@ void Joint::onEnabled() {
         impulses.clear(impulses_);
     }
     simulation().joints.join(*this, seat_);
+    object().watchMoves();
+    noteChange();
 }
 
 void Joint::onDisabled() {
     release();
     seat_.leave();
+    object().unwatchMoves();
 }
 
 void Joint::onDestroyed() {
@@ -40,7 +67,7 @@ void Joint::onDestroyed() {
 
 Body* Joint::connectedBody() const {
     const Object* parent = object().parent();
-    return !connected && connectToParent && parent ? parent->findInParents<Body>() : connected.get();
+    return !connected_ && connectToParent_ && parent ? parent->findInParents<Body>() : connected_.get();
 }
 
 float Joint::handedness() const {
@@ -65,11 +92,11 @@ void Joint::recordImpulse(Vec2* row) const {
 
 std::optional<Joint::Tie> Joint::wantedTie() {
     // Each handle is followed once: a step syncs every joint.
-    Body* const partner = connected.get();
+    Body* const partner = connected_.get();
     Body* const lastPartner = partner_ ? partner_->get() : nullptr;
     if (partner_ && !lastPartner && !partner) return std::nullopt;
     if (partner ? !partner_ || lastPartner != partner : partner_.has_value()) {
-        partner_ = partner ? std::optional(connected) : std::nullopt;
+        partner_ = partner ? std::optional(connected_) : std::nullopt;
         rest_.reset();
     }
     Body* ownBody = own_.get();
@@ -78,36 +105,47 @@ std::optional<Joint::Tie> Joint::wantedTie() {
     Rig* other = partner ? partner->rig_.get() : &simulation().ground();
     if (!own || !other || own == other || (!own->isDynamic() && !other->isDynamic())) return std::nullopt;
 
-    const Vec2 ownAnchor = limited(anchor * object().transform().scale(), kFarthest);
+    const Vec2 ownAnchor = limited(anchor_ * object().transform().scale(), kFarthest);
     const Transform otherFrame = partner ? partner->object().transform() : Transform();
     // A pin in the world goes along when its body is put somewhere else.
-    if (!rest_ || rest_->anchor != anchor || (!partner && own->teleported())) {
+    if (!rest_ || rest_->anchor != anchor_ || (!partner && own->teleported())) {
         const b2Vec2 pin = other->box2d().GetLocalPoint(own->box2d().GetWorldPoint(toBox2d(ownAnchor)));
-        rest_ = {anchor, otherFrame.undoScale(fromBox2d(pin)), own->box2d().GetAngle() - other->box2d().GetAngle()};
+        rest_ = {anchor_, otherFrame.undoScale(fromBox2d(pin)), own->box2d().GetAngle() - other->box2d().GetAngle()};
         release();
     }
-    const Vec2 otherAnchor = connectedAnchor.value_or(rest_->connectedAnchor) * otherFrame.scale();
-    return Tie{own, other, ownAnchor, limited(otherAnchor, kFarthest), collideConnected};
+    const Vec2 otherAnchor = connectedAnchor_.value_or(rest_->connectedAnchor) * otherFrame.scale();
+    return Tie{own, other, ownAnchor, limited(otherAnchor, kFarthest), collideConnected_};
 }
 
 void Joint::prefetch() const {
-    // The settings of each kind lie behind those that all of them share.
-    constexpr std::size_t kLargest = std::max({sizeof(HingeJoint), sizeof(FixedJoint), sizeof(WheelJoint)});
-    const auto* bytes = reinterpret_cast<const char*>(this);
-    for (std::size_t line = 0; line < kLargest; line += kCacheLine) __builtin_prefetch(bytes + line);
-    __builtin_prefetch(bytes + kLargest - 1);
+    crumple::prefetch(joint_, changed_);
     if (joint_) crumple::prefetch(*joint_);
 }
 
-void Joint::prefetchBodies() const {
-    if (const Body* own = own_.get()) crumple::prefetch(own->rig_);
-    if (const Body* other = connected.get()) crumple::prefetch(other->rig_);
+void Joint::beginStep() {
+    if (std::exchange(changed_, false) || !joint_ || !holds()) sync();
+}
+
+bool Joint::holds() {
+    switch (bend_) {
+        case Bend::free: return true;
+        case Bend::hinge: {
+            const float now = static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle();
+            return (now >= least_ && now <= most_) || std::abs(now - (least_ + most_) / 2) <= kPi;
+        }
+        case Bend::weld: {
+            auto* weld = static_cast<b2WeldJoint*>(joint_);
+            const float across = weld->GetBodyB()->GetAngle() - weld->GetBodyA()->GetAngle();
+            return std::abs(across - weld->GetReferenceAngle()) <= kPi;
+        }
+    }
+    return true;
 }
 
 void Joint::sync() {
     const std::optional<Tie> tie = wantedTie();
     if (!tie) {
-        if (!connected) rest_.reset();
+        if (!connected_) rest_.reset();
         return release();
     }
     if (joint_ && tie == tie_ && tune(*joint_)) return;
@@ -122,7 +160,7 @@ b2Joint* Joint::make(b2JointDef& definition, const Tie& tie) {
     definition.bodyA = &tie.other->box2d();
     definition.bodyB = &tie.own->box2d();
     // The ground is only a place to pin to: the scenery on it stays solid.
-    definition.collideConnected = tie.collide || !connected;
+    definition.collideConnected = tie.collide || !connected_;
     definition.bodyA->SetAwake(true);
     definition.bodyB->SetAwake(true);
     return simulation().box2d().CreateJoint(&definition);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr float kTurn = 2 * kPi;
 
-float angleAcross(b2Joint& joint) {
-    return joint.GetBodyB()->GetAngle() - joint.GetBodyA()->GetAngle();
-}
-
 /// Box2D counts whole turns, so a body at 350 degrees would be wrenched all the way back to a limit of 10.
 float wholeTurnsIn(float radians) {
     return kTurn * std::round(radians / kTurn);
@@ -43,8 +39,18 @@ void Motor::describe(Schema<Motor>& schema) {
 
 void HingeJoint::describe(Schema<HingeJoint>& schema) {
     schema.inherit<Joint>();
-    schema.field("limits", &HingeJoint::limits);
-    schema.field("motor", &HingeJoint::motor);
+    schema.field("limits", &HingeJoint::limits_);
+    schema.field("motor", &HingeJoint::motor_);
+}
+
+void HingeJoint::setLimits(float min, float max) {
+    limits_ = {min, max};
+    noteChange();
+}
+
+void HingeJoint::setMotor(const Motor& motor) {
+    motor_ = motor;
+    noteChange();
 }
 
 float HingeJoint::angle() const {
@@ -53,10 +59,10 @@ float HingeJoint::angle() const {
 }
 
 std::optional<std::array<float, 2>> HingeJoint::range() const {
-    if (!limits) return std::nullopt;
+    if (!limits_) return std::nullopt;
     const float hand = handedness();
-    const float a = hand * limited(toRadians((*limits)[0]), -kTurn, kTurn);
-    const float b = hand * limited(toRadians((*limits)[1]), -kTurn, kTurn);
+    const float a = hand * limited(toRadians((*limits_)[0]), -kTurn, kTurn);
+    const float b = hand * limited(toRadians((*limits_)[1]), -kTurn, kTurn);
     return std::array{std::min(a, b), std::max(a, b)};
 }
 
@@ -73,14 +79,17 @@ b2Joint* HingeJoint::build(const Tie& tie) {
 
 bool HingeJoint::tune(b2Joint& joint) {
     auto& hinge = static_cast<b2RevoluteJoint&>(joint);
-    drive(hinge, motor, handedness());
+    drive(hinge, motor_, handedness());
     const auto allowed = range();
     hinge.EnableLimit(allowed.has_value());
-    if (!allowed) return true;
+    if (!allowed) {
+        watchBend(Bend::free);
+        return true;
+    }
     const auto [least, most] = *allowed;
     hinge.SetLimits(least, most);
-    const float now = hinge.GetJointAngle();
-    return (now >= least && now <= most) || std::abs(now - middleOf(*allowed)) <= kPi;
+    watchBend(Bend::hinge, least, most);
+    return holds();
 }
 
 b2Joint* FixedJoint::build(const Tie& tie) {
@@ -92,22 +101,53 @@ b2Joint* FixedJoint::build(const Tie& tie) {
     return make(definition, tie);
 }
 
-bool FixedJoint::tune(b2Joint& joint) {
-    return std::abs(angleAcross(joint) - static_cast<b2WeldJoint&>(joint).GetReferenceAngle()) <= kPi;
+bool FixedJoint::tune(b2Joint& /*joint*/) {
+    watchBend(Bend::weld);
+    return holds();
 }
 
 void WheelJoint::describe(Schema<WheelJoint>& schema) {
     schema.inherit<Joint>();
-    schema.field("axis", &WheelJoint::axis);
-    schema.field("stiffness", &WheelJoint::stiffness);
-    schema.field("damping", &WheelJoint::damping);
-    schema.field("travel", &WheelJoint::travel);
-    schema.field("motor", &WheelJoint::motor);
+    schema.field("axis", &WheelJoint::axis_);
+    schema.field("stiffness", &WheelJoint::stiffness_);
+    schema.field("damping", &WheelJoint::damping_);
+    schema.field("travel", &WheelJoint::travel_);
+    schema.field("motor", &WheelJoint::motor_);
+}
+
+void WheelJoint::setAxis(Vec2 axis) {
+    axis_ = axis;
+    noteChange();
+}
+
+void WheelJoint::setStiffness(float stiffness) {
+    stiffness_ = stiffness;
+    noteChange();
+}
+
+void WheelJoint::setDamping(float damping) {
+    damping_ = damping;
+    noteChange();
+}
+
+void WheelJoint::setTravel(float travel) {
+    travel_ = travel;
+    noteChange();
+}
+
+void WheelJoint::setMotor(float speed, float maxTorque) {
+    motor_ = {speed, maxTorque, motor_.enabled};
+    noteChange();
+}
+
+void WheelJoint::setMotorEnabled(bool on) {
+    motor_.enabled = on;
+    noteChange();
 }
 
 b2Joint* WheelJoint::build(const Tie& tie) {
-    builtAxis_ = axis;
-    const Vec2 direction = normalized(limited(axis, kFarthest)) * Vec2{handedness(), 1};
+    builtAxis_ = axis_;
+    const Vec2 direction = normalized(limited(axis_, kFarthest)) * Vec2{handedness(), 1};
     b2WheelJointDef definition;
     definition.localAnchorA = toBox2d(tie.otherAnchor);
     definition.localAnchorB = toBox2d(tie.ownAnchor);
@@ -118,12 +158,13 @@ b2Joint* WheelJoint::build(const Tie& tie) {
 
 bool WheelJoint::tune(b2Joint& joint) {
     auto& wheel = static_cast<b2WheelJoint&>(joint);
-    const float play = limited(travel, 0, kFarthest);
+    const float play = limited(travel_, 0, kFarthest);
     wheel.SetLimits(-play, play);
-    wheel.SetStiffness(limited(stiffness, 0, kStrongest));
-    wheel.SetDamping(limited(damping, 0, kStrongest));
-    drive(wheel, motor, handedness());
-    return axis == builtAxis_;
+    wheel.SetStiffness(limited(stiffness_, 0, kStrongest));
+    wheel.SetDamping(limited(damping_, 0, kStrongest));
+    drive(wheel, motor_, handedness());
+    watchBend(Bend::free);
+    return axis_ == builtAxis_;
 }
 
 }  // namespace crumple

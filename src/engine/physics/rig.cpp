@@ -44,6 +44,10 @@ void Rig::strip() {
     while (!proxies_.empty()) proxies_.back()->detach();
 }
 
+void Rig::noteJointsChanged() const {
+    for (b2JointEdge* edge = box2d_->GetJointList(); edge; edge = edge->next) ownerOf<Joint>(*edge->joint).noteChange();
+}
+
 // Box2D forgets a body's mass whenever its fixtures change.
 
 void Rig::add(ColliderProxy& proxy) {
@@ -77,6 +81,7 @@ void Rig::applySettings() {
                           body_->gravityScale_, body_->drag,          body_->angularDrag};
     if (applied_ == wanted) return;
     applied_ = wanted;
+    noteJointsChanged();
     box2d_->SetType(wanted.dynamic ? b2_dynamicBody : b2_kinematicBody);
     box2d_->SetFixedRotation(wanted.fixedRotation);
     box2d_->SetGravityScale(limited(wanted.gravityScale, -kFarthest, kFarthest));

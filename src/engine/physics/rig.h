@@ -47,6 +47,8 @@ public:
     /// Places the object between the last two steps. False if it was there already.
     bool show(float progress);
 
+    /// Its joints read what has changed of it.
+    void noteJointsChanged() const;
     /// Since the last step.
     bool teleported() const { return teleported_; }
     /// In the last step.
@@ -73,6 +75,7 @@ private:
 
     /// Takes off its joints and colliders.
     void strip();
+
     /// True if the object has set off on a glide.
     bool look(float seconds);
     void place(const Pose& pose);

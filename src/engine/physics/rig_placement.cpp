@@ -70,6 +70,8 @@ void Rig::place(const Pose& pose) {
     nextSweepFrom_.angle = pose.angle;
     pose_ = previous_ = glideFrom_ = glideTo_ = pose;
     teleported_ = true;
+    // A pin in the world goes along.
+    noteJointsChanged();
     // A follower still has to shed its speed.
     gliding_ = true;
 }

@@ -61,7 +61,6 @@ void Simulation::step(float seconds) {
     const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
     // Each pass asks for what the next one reads: the last follows pointers that the first has brought in.
     joints.forEach([](const Joint& joint) { joint.prefetch(); });
-    joints.forEach([](const Joint& joint) { joint.prefetchBodies(); });
     // Any other collider would find nothing to do.
     sortChangedColliders();
     for (std::size_t i = 0; i < changedColliders_.size(); ++i) {
@@ -71,7 +70,7 @@ void Simulation::step(float seconds) {
     for (ColliderProxy* collider : changedColliders_) collider->changed_ = false;
     changedColliders_.clear();
     rigs.forEach([&](Rig& rig) { rig.beginStep(seconds, frameShare); });
-    joints.forEach([](Joint& joint) { joint.sync(); });
+    joints.forEach([](Joint& joint) { joint.beginStep(); });
     Object::endMoveRound();
 
     solve(seconds);
@@ -86,7 +85,7 @@ void Simulation::step(float seconds) {
     show(1);
     contacts.deliver(lastStep_.end());
     joints.forEach([](Joint& joint) {
-        if (std::isfinite(joint.breakForce) && length(joint.reactionForce()) > joint.breakForce) joint.destroy();
+        if (std::isfinite(joint.breakForce_) && length(joint.reactionForce()) > joint.breakForce_) joint.destroy();
     });
 }
 

@@ -44,19 +44,19 @@ void RigidbodyContact::describe(Schema<RigidbodyContact>& schema) {
 }
 
 void RigidbodyContact::hold(Body& body) {
-    for (const auto& hand : fixedJoint2DARM) hand->connected = body;
+    for (const auto& hand : fixedJoint2DARM) hand->setConnected(&body);
 }
 
 void RigidbodyContact::letGo() {
     for (const auto& hand : fixedJoint2DARM) {
         if (!hand) continue;
-        hand->connected = nullptr;
+        hand->setConnected(nullptr);
         hand->setEnabled(false);
     }
 }
 
 void RigidbodyContact::onCreated() {
-    for (const auto& hand : fixedJoint2DARM) hand->breakForce = breakForceARM;
+    for (const auto& hand : fixedJoint2DARM) hand->setBreakForce(breakForceARM);
 }
 
 void GearEffectMan::describe(Schema<GearEffectMan>& schema) {

@@ -114,8 +114,8 @@ TEST_F(Bodies, SurviveAnyNumber) {
             },
             [&] { body.addForceAt(Vec2(bad), Vec2(bad, 1)), body.addImpulseAt(Vec2(bad), {}), body.addTorque(bad); },
             [&] { body.setMass(bad), body.setInertia(bad), body.setGravityScale(bad), body.moveRotation(bad); },
-            [&] { child.get<HingeJoint>().setLimits(1, bad), child.get<WheelJoint>().travel = bad; },
-            [&] { child.get<HingeJoint>().anchor = Vec2(bad), child.get<BoxCollider>().setOffset(Vec2(bad)); },
+            [&] { child.get<HingeJoint>().setLimits(1, bad), child.get<WheelJoint>().setTravel(bad); },
+            [&] { child.get<HingeJoint>().setAnchor(Vec2(bad)), child.get<BoxCollider>().setOffset(Vec2(bad)); },
             [&] {
                 object.setLocalScale({bad, 1});
             },

@@ -51,7 +51,7 @@ TEST_F(Joints, HoldWhileBothEndsRunAndBreakUnderTooMuch) {
     Object& hook = spawn("{position: [0, 10], Body: {type: kinematic}}");
     Object& weight = spawn("{position: [0, 9], Body: {mass: 2}, BoxCollider: {}, FixedJoint: {breakForce: 1e6}}");
     const Ref<Joint> joint = weight.get<Joint>();
-    joint->connected = hook.get<Body>();
+    joint->setConnected(&hook.get<Body>());
     runSeconds(0.2f);
     EXPECT_NEAR(joint->reactionForce().y, 2 * 15, 0.5);
 
@@ -62,7 +62,7 @@ TEST_F(Joints, HoldWhileBothEndsRunAndBreakUnderTooMuch) {
     runSeconds(1);
     EXPECT_NEAR(weight.position().y, 9, 0.02);
 
-    joint->breakForce = 100;
+    joint->setBreakForce(100);
     runSeconds(0.2f);
     ASSERT_TRUE(joint);
     weight.get<Body>().addForce({0, -100});
@@ -106,7 +106,7 @@ TEST_F(Joints, ADestroyedPartnerLetsGoAndAPinInTheWorldMovesWithItsBody) {
     Object& hook = spawn("{Body: {type: static}}");
     Object& link = spawn("{Body: {}, HingeJoint: {}}");
     Object& pinned = spawn("{Body: {}, HingeJoint: {}}");
-    link.get<Joint>().connected = hook.get<Body>();
+    link.get<Joint>().setConnected(&hook.get<Body>());
     runSeconds(0.2f);
     hook.destroy();
     pinned.setPosition({5, 5});

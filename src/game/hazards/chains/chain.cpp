@@ -8,20 +8,20 @@ namespace crumple {
 namespace {
 
 bool isTiedTo(const HingeJoint* hinge, const Body* body) {
-    return hinge && hinge->enabled() && hinge->connected.get() == body;
+    return hinge && hinge->enabled() && hinge->connected().get() == body;
 }
 
 /// How far apart the two points are that a hinge should hold together.
 float stretchOf(const HingeJoint& hinge) {
-    if (!hinge.running() || !hinge.connected) return 0;
-    return distance(hinge.object().transform().apply(hinge.anchor),
-                    hinge.connected->object().transform().apply(*hinge.connectedAnchor));
+    if (!hinge.running() || !hinge.connected()) return 0;
+    return distance(hinge.object().transform().apply(hinge.anchor()),
+                    hinge.connected()->object().transform().apply(*hinge.connectedAnchor()));
 }
 
 void tie(HingeJoint& hinge, Vec2 anchor, Body& body, Vec2 connectedAnchor) {
-    hinge.anchor = anchor;
-    hinge.connected = &body;
-    hinge.connectedAnchor = connectedAnchor;
+    hinge.setAnchor(anchor);
+    hinge.setConnected(&body);
+    hinge.setConnectedAnchor(connectedAnchor);
     hinge.setEnabled(true);
 }
 

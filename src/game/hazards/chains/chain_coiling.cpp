@@ -19,7 +19,8 @@ void Chain::coil(End end, float speed) {
 void Chain::payOut(End end, float step) {
     // At A, a link that has been cut off is followed only once it has fallen clear.
     const Body* body = holder(end)->find<Body>();
-    const bool cutAtA = end == End::a && body && !links.empty() && links.front().hingleJoint_1->connected.get() == body;
+    const bool cutAtA =
+        end == End::a && body && !links.empty() && links.front().hingleJoint_1->connected().get() == body;
     if (!isHung(end) && !cutAtA) return addPart(end, chooseTemplate(end));
 
     const LinkInfo& link = outermost(end);
@@ -27,9 +28,9 @@ void Chain::payOut(End end, float step) {
     const float reach = step + distance(link.obj->transform().apply(tip(end, link)), anchorPoint(end));
     if (continuesFrom(end)) {
         const Vec2 inwards = normalized(outermost(end, 1).obj->position() - link.obj->position());
-        *hinge.connectedAnchor += rotated(inwards, -holder(end)->rotation()) * step;
+        hinge.setConnectedAnchor(*hinge.connectedAnchor() + rotated(inwards, -holder(end)->rotation()) * step);
     } else {
-        hinge.connectedAnchor = offset(end) + Vec2{0, -reach};
+        hinge.setConnectedAnchor(offset(end) + Vec2{0, -reach});
     }
     const int next = end == End::a ? link.prefabIdPrev : link.prefabIdNext;
     if (reach >= pitch(next)) addPart(end, next);
@@ -38,9 +39,9 @@ void Chain::payOut(End end, float step) {
 void Chain::reelIn(End end, float step) {
     if (!isHung(end)) return;
     HingeJoint& hinge = *hingeTo(end, outermost(end));
-    const Vec2 out = *hinge.connectedAnchor - offset(end);
+    const Vec2 out = *hinge.connectedAnchor() - offset(end);
     const float left = length(out) + step;
-    hinge.connectedAnchor = offset(end) + normalized(out) * left;
+    hinge.setConnectedAnchor(offset(end) + normalized(out) * left);
     if (left > kTakeInDistance) return;
 
     if (continuesFrom(end)) {
