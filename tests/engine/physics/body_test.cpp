@@ -1,3 +1,4 @@
+#include "engine/physics/collider_proxy.h"
 #include "engine/physics/physics_test.h"
 
 namespace crumple {
@@ -156,6 +157,86 @@ TEST_F(Bodies, AColliderThatMovesOnItsBodyIsSolidWhereItHasGone) {
         body.destroy();
         zone.destroy();
     }
+}
+
+TEST_F(Bodies, WhatIsBuiltForAColliderOnAMovingBodyFollowsEveryChangeThatGameCodeMakes) {
+    struct Case {
+        std::string_view change;
+        std::function<void(Object& holder, Object& box)> make;
+        Vec2 lower;  ///< Of what is built, on the body.
+        Vec2 upper;
+        std::string_view layer = "Default";
+    };
+    const auto write = [](Component& component, std::string_view name, Vec2 value) {
+        *component.type().fields().find(name)->as<Vec2>(&component) = value;
+        component.fieldsChanged();
+    };
+    const Case cases[] = {
+        {"nothing", [](Object&, Object&) {}, {-1, -0.5f}, {1, 0.5f}},
+        {"a setter",
+         [](Object&, Object& box) {
+             box.get<BoxCollider>().setSize({3, 1});
+         },
+         {-1.5f, -0.5f},
+         {1.5f, 0.5f}},
+        {"the offset",
+         [](Object&, Object& box) {
+             box.get<BoxCollider>().setOffset({1, 0});
+         },
+         {0, -0.5f},
+         {2, 0.5f}},
+        {"a field by name",
+         [&](Object&, Object& box) {
+             write(box.get<BoxCollider>(), "size", {3, 1});
+         },
+         {-1.5f, -0.5f},
+         {1.5f, 0.5f}},
+        {"its place on the body",
+         [](Object&, Object& box) {
+             box.setLocalPosition({0, 2});
+         },
+         {-1, 1.5f},
+         {1, 2.5f}},
+        {"a turn on the body", [](Object&, Object& box) { box.setLocalRotation(90); }, {-0.5f, -1}, {0.5f, 1}},
+        {"a scale above the body", [](Object& holder, Object&) { holder.setLocalScale(2); }, {-2, -1}, {2, 1}},
+        {"its layer",
+         [](Object&, Object& box) { box.setLayer(Layer::named("Player")); },
+         {-1, -0.5f},
+         {1, 0.5f},
+         "Player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Object& holder = spawn("{children: [{Body: {gravityScale: 0}, children: [{BoxCollider: {size: [2, 1]}}]}]}");
+        Object& body = holder.child(0);
+        Object& box = body.child(0);
+        // The simulation places the body in every step, which changes nothing of what is built on it.
+        body.get<Body>().setVelocity({3, 1});
+        body.get<Body>().setAngularVelocity(40);
+        runFrames(3);
+        c.make(holder, box);
+        runFrames(2);
+        const ColliderProxy& proxy = ColliderProxy::of(box.get<BoxCollider>());
+        ASSERT_EQ(proxy.body(), &body.get<Body>());
+        const b2AABB built = proxy.built().bounds(b2Transform({0, 0}, b2Rot(0)));
+        // Box2D's bounds take in the skin around a polygon.
+        EXPECT_NEAR(built.lowerBound.x, c.lower.x - b2_polygonRadius, 1e-3);
+        EXPECT_NEAR(built.lowerBound.y, c.lower.y - b2_polygonRadius, 1e-3);
+        EXPECT_NEAR(built.upperBound.x, c.upper.x + b2_polygonRadius, 1e-3);
+        EXPECT_NEAR(built.upperBound.y, c.upper.y + b2_polygonRadius, 1e-3);
+        const b2Fixture* fixture = proxy.rig()->box2d().GetFixtureList();
+        ASSERT_NE(fixture, nullptr);
+        EXPECT_EQ(fixture->GetFilterData().categoryBits, LayerMask::of({c.layer}).bits);
+        holder.destroy();
+    }
+
+    Object& first = spawn("{Body: {gravityScale: 0}, children: [{BoxCollider: {}}]}");
+    Object& second = spawn("{position: [5, 0], Body: {gravityScale: 0}}");
+    first.get<Body>().setVelocity({3, 1});
+    runFrames(3);
+    first.child(0).setParent(&second, Keep::localPlacement);
+    runFrames(2);
+    EXPECT_EQ(ColliderProxy::of(second.child(0).get<BoxCollider>()).body(), &second.get<Body>()) << "another body";
 }
 
 TEST_F(Bodies, QueriesSeeCollidersWhereTheyAreWhileTimeStandsStill) {

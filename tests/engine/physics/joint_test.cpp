@@ -47,6 +47,52 @@ TEST_F(Joints, LimitsAreAnatomicalHoweverTheLimbIsPosed) {
     }
 }
 
+TEST_F(Joints, TakeUpEveryChangeThatGameCodeMakesWhileTheyHold) {
+    struct Case {
+        std::string_view change;
+        std::function<void(Object& hook, Object& weight, HingeJoint& hinge)> make;
+    };
+    const Case cases[] = {
+        {"nothing", [](Object&, Object&, HingeJoint&) {}},
+        {"the pin",
+         [](Object&, Object&, HingeJoint& hinge) {
+             hinge.setConnectedAnchor(Vec2{1, 0});
+         }},
+        {"its anchor",
+         [](Object&, Object&, HingeJoint& hinge) {
+             hinge.setAnchor({0, 0.5f});
+         }},
+        {"a field by name",
+         [](Object&, Object&, HingeJoint& hinge) {
+             *hinge.type().fields().find("anchor")->as<Vec2>(&static_cast<Component&>(hinge)) = {0, 0.5f};
+             hinge.fieldsChanged();
+         }},
+        {"its own scale", [](Object&, Object& weight, HingeJoint&) { weight.setLocalScale(2); }},
+        {"the hook's scale", [](Object& hook, Object&, HingeJoint&) { hook.setLocalScale(2); }},
+        {"another hook",
+         [this](Object&, Object&, HingeJoint& hinge) {
+             hinge.setConnected(&spawn("{position: [5, 10], Body: {type: kinematic}}").get<Body>());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Object& hook = spawn("{position: [0, 10], Body: {type: kinematic}}");
+        Object& weight = spawn(
+            "{position: [0.5, 9], Body: {mass: 2, angularDrag: 5}, BoxCollider: {},"
+            " HingeJoint: {anchor: [0, 1], connectedAnchor: [0.5, 0]}}");
+        auto& hinge = weight.get<HingeJoint>();
+        hinge.setConnected(&hook.get<Body>());
+        runSeconds(0.5f);
+        c.make(hook, weight, hinge);
+        runSeconds(2);
+        const Vec2 held = weight.transform().apply(hinge.anchor());
+        const Vec2 pin = hinge.connected()->object().transform().apply(*hinge.connectedAnchor());
+        EXPECT_LT(distance(held, pin), 0.05f);
+        hook.destroy();
+        weight.destroy();
+    }
+}
+
 TEST_F(Joints, HoldWhileBothEndsRunAndBreakUnderTooMuch) {
     Object& hook = spawn("{position: [0, 10], Body: {type: kinematic}}");
     Object& weight = spawn("{position: [0, 9], Body: {mass: 2}, BoxCollider: {}, FixedJoint: {breakForce: 1e6}}");
