@@ -83,15 +83,16 @@ private:
     void applySettings();
     void applyOrders(float seconds);
 
+    // What a step and a frame read of every rig lies together, first.
     Object* object_ = nullptr;
     Body* body_ = nullptr;
     b2Body* box2d_;
-    std::vector<Collider*> colliders_;
-    std::vector<ColliderProxy*> proxies_;
-    std::optional<Settings> applied_;
-    Roster<Rig>::Seat seat_;
-
     std::uint32_t revision_ = 0;
+    bool follows_ = true;
+    bool gliding_ = false;
+    bool fresh_ = true;
+    bool teleported_ = false;
+    bool moved_ = false;
     Pose seen_;   ///< The object's pose at that revision.
     Pose shown_;  ///< The same before rounding by its parents.
     Pose pose_;
@@ -105,11 +106,10 @@ private:
     float pace_ = 0;
     float lastPace_ = 0;
 
-    bool follows_ = true;
-    bool gliding_ = false;
-    bool fresh_ = true;
-    bool teleported_ = false;
-    bool moved_ = false;
+    std::vector<Collider*> colliders_;
+    std::vector<ColliderProxy*> proxies_;
+    std::optional<Settings> applied_;
+    Roster<Rig>::Seat seat_;
 };
 
 }  // namespace crumple

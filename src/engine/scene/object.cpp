@@ -9,7 +9,11 @@ namespace crumple {
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // The components go first, then the children, while the names that they may read are still there.
+    components_.clear();
+    children_.clear();
+}
 
 void Object::setLayer(Layer layer) {
     layer_ = layer;

@@ -96,8 +96,8 @@ public:
     /// Asks the memory for what `transform()` and `revision()` read, without waiting for it.
     void prefetchPlacement() const {
         __builtin_prefetch(&parent_);
-        __builtin_prefetch(&localPosition_);
-        __builtin_prefetch(&revision_);
+        __builtin_prefetch(&transformStale_);
+        __builtin_prefetch(&children_);
     }
     /// Changes whenever `transform()` or `layer()` may have, so that a mirror of them can tell when to look again.
     std::uint32_t revision() const {
@@ -170,24 +170,25 @@ private:
     static inline std::uint32_t treeRevision_ = 0;
     static inline std::uint32_t moveRound_ = 1;
 
-    std::string name_;
-    std::string tag_{kUntagged};
-    std::string templateName_;
-    Layer layer_;
+    // What placing it reads and writes lies together, first: the simulation places many objects in each step.
     Object* parent_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-
     Vec2 origin_;
     Vec2 localPosition_;
     Vec2 localScale_{1, 1};
     float localRotation_ = 0;
-    mutable Transform transform_;
     mutable std::uint32_t revision_ = 0;
+    mutable Transform transform_;
     mutable bool transformStale_ = true;
     mutable std::uint8_t deaf_ = 0;  ///< The contacts that none of its components answers.
     std::uint16_t moveWatchers_ = 0;
     std::uint32_t movedInRound_ = 0;  ///< It and all below it have been told of a move in this round.
+    std::vector<std::unique_ptr<Object>> children_;
+    Layer layer_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    std::string name_;
+    std::string tag_{kUntagged};
+    std::string templateName_;
 
     bool activeSelf_ = true;
     bool active_ = false;
