@@ -106,8 +106,12 @@ public:
     }
 
     /// Makes `Component::onMoved` reach the components of this object. Each call is undone by one `unwatchMoves`.
-    void watchMoves() { ++moveWatchers_; }
-    void unwatchMoves() { --moveWatchers_; }
+    void watchMoves() {
+        if (moveWatchers_++ == 0) ++watchedObjects_;
+    }
+    void unwatchMoves() {
+        if (--moveWatchers_ == 0) --watchedObjects_;
+    }
     /// Ends the round in which moves were told: those that come after are told again, also below objects that were
     /// moved before. Whoever takes up what `onMoved` told calls it after.
     static void endMoveRound() { ++moveRound_; }
@@ -169,6 +173,8 @@ private:
 
     static inline std::uint32_t treeRevision_ = 0;
     static inline std::uint32_t moveRound_ = 1;
+    /// Those with watchers: without any, as on a menu, a move tells nobody and goes through nothing below.
+    static inline std::uint32_t watchedObjects_ = 0;
 
     // What placing it reads and writes lies together, first: the simulation places many objects in each step.
     Object* parent_ = nullptr;

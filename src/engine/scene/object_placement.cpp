@@ -45,7 +45,7 @@ void Object::placeBySimulation(Vec2 position, float degrees) {
 }
 
 void Object::noteMove() {
-    if (std::exchange(movedInRound_, moveRound_) == moveRound_) return;
+    if (watchedObjects_ == 0 || std::exchange(movedInRound_, moveRound_) == moveRound_) return;
     if (moveWatchers_ > 0) forEachComponent([](Component& component) { component.onMoved(); });
     for (const auto& child : children_) child->noteMove();
 }
