@@ -91,7 +91,7 @@ void Joint::recordImpulse(Vec2* row) const {
 }
 
 std::optional<Joint::Tie> Joint::wantedTie() {
-    // Each handle is followed once: a step syncs every joint.
+    // Each handle is followed once.
     Body* const partner = connected_.get();
     Body* const lastPartner = partner_ ? partner_->get() : nullptr;
     if (partner_ && !lastPartner && !partner) return std::nullopt;

@@ -59,7 +59,7 @@ void Simulation::beginFrame() {
 void Simulation::step(float seconds) {
     const float secondsLeftInFrame = (gameTime().stepProgress() - 1) * seconds;
     const float frameShare = frameSeconds_ > secondsLeftInFrame ? 1 - secondsLeftInFrame / frameSeconds_ : 0;
-    // Each pass asks for what the next one reads: the last follows pointers that the first has brought in.
+    // Asks for what the joints' pass reads of each.
     joints.forEach([](const Joint& joint) { joint.prefetch(); });
     // Any other collider would find nothing to do.
     sortChangedColliders();

@@ -35,13 +35,11 @@ void Object::setRotation(float degrees) {
 }
 
 void Object::placeBySimulation(Vec2 position, float degrees) {
-    // The same sums as `setPosition` and `setRotation`, which must not change.
+    // The same sums as `setPosition` and `setRotation`.
     const Vec2 local = (parent_ ? parent_->transform().undo(position) : position) - origin_;
-    bool moved = std::exchange(localPosition_, local) != local;
-    if (moved) invalidateTransform();
+    if (std::exchange(localPosition_, local) != local) invalidateTransform();
     const float angle = parent_ ? parent_->transform().undoAngle(degrees) : degrees;
-    moved = std::exchange(localRotation_, angle) != angle;
-    if (moved) invalidateTransform();
+    if (std::exchange(localRotation_, angle) != angle) invalidateTransform();
 }
 
 void Object::noteMove() {
