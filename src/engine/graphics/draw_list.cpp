@@ -96,18 +96,22 @@ void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<con
         indices.insert(indices.end(), {first, first + 2 * i - 2, first + 2 * i});
 }
 
-void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
-    if (!(box.size().x > 0 && box.size().y > 0)) return;
-    if (hidesScreen(box, radius, color)) return startOver(color);
+bool DrawList::beginBox(const Bounds& box, float radius, Color color) {
+    if (!(box.size().x > 0 && box.size().y > 0)) return false;
+    if (hidesScreen(box, radius, color)) {
+        startOver(color);
+        return false;
+    }
     noteBand(box, radius, color);
-    if (!slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
+    return true;
+}
+
+void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
+    if (beginBox(box, radius, color) && !slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
 }
 
 void DrawList::roundedPolygon(const Bounds& box, float radius, Color color) {
-    if (!(box.size().x > 0 && box.size().y > 0)) return;
-    if (hidesScreen(box, radius, color)) return startOver(color);
-    noteBand(box, radius, color);
-    polygon(roundedOutline(box, radius), color);
+    if (beginBox(box, radius, color)) polygon(roundedOutline(box, radius), color);
 }
 
 void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, float top) {

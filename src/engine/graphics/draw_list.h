@@ -109,6 +109,9 @@ private:
     /// Of an opaque upright box, in pixels of the target, what it fills wholly.
     std::optional<Bounds> surelyFilled(const Bounds& box, float radius, Color color) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
+    /// What every box does before it is drawn: notes what it hides, or becomes the background if it hides the screen.
+    /// False if nothing is left to draw.
+    bool beginBox(const Bounds& box, float radius, Color color);
     /// Remembers a box that hides the target from one of its edges, along the whole of that edge, or a large one that
     /// hides what lies wholly within it.
     void noteBand(const Bounds& box, float radius, Color color);

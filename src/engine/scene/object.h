@@ -168,6 +168,9 @@ private:
     void spreadActivity(bool active, std::vector<Component*>& affected);
     void invalidateTransform();
     void refreshTransform() const;
+    /// Where a place or a turn in the world lies in the parent's space, as the setters and the simulation both keep it.
+    Vec2 localPositionOf(Vec2 position) const;
+    float localRotationOf(float degrees) const;
     /// Tells the watchers at and below it that game code has moved it.
     void noteMove();
 

@@ -26,19 +26,26 @@ void Object::setOrigin(Vec2 origin) {
     noteMove();
 }
 
+Vec2 Object::localPositionOf(Vec2 position) const {
+    return (parent_ ? parent_->transform().undo(position) : position) - origin_;
+}
+
+float Object::localRotationOf(float degrees) const {
+    return parent_ ? parent_->transform().undoAngle(degrees) : degrees;
+}
+
 void Object::setPosition(Vec2 position) {
-    setLocalPosition((parent_ ? parent_->transform().undo(position) : position) - origin_);
+    setLocalPosition(localPositionOf(position));
 }
 
 void Object::setRotation(float degrees) {
-    setLocalRotation(parent_ ? parent_->transform().undoAngle(degrees) : degrees);
+    setLocalRotation(localRotationOf(degrees));
 }
 
 void Object::placeBySimulation(Vec2 position, float degrees) {
-    // The same sums as `setPosition` and `setRotation`.
-    const Vec2 local = (parent_ ? parent_->transform().undo(position) : position) - origin_;
+    const Vec2 local = localPositionOf(position);
     if (std::exchange(localPosition_, local) != local) invalidateTransform();
-    const float angle = parent_ ? parent_->transform().undoAngle(degrees) : degrees;
+    const float angle = localRotationOf(degrees);
     if (std::exchange(localRotation_, angle) != angle) invalidateTransform();
 }
 
