@@ -22,6 +22,10 @@ constexpr int kMostCornerSteps = 24;
 constexpr float kMostBlobMagnification = 2;
 /// How much wider than tall a box's rounded corners may be drawn, as a share, and still be round.
 constexpr float kMostCornerStretch = 0.01f;
+/// A box with square corners this small, in pixels along its longer side, and at most twice as long as it is wide, is
+/// one quad of the square blob stretched, as a chip of confetti is: its soft ends widen by a pixel at most, where cut
+/// like a capsule it took three quads.
+constexpr float kLongestStretchedChip = 24;
 
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
@@ -157,6 +161,9 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     std::array<float, 4> xs{outer.min.x, box.min.x + corner, box.max.x - corner, outer.max.x};
     std::array<float, 4> ys{outer.min.y, box.min.y + corner, box.max.y - corner, outer.max.y};
     int columns = xs[2] > xs[1] ? 4 : 2, rows = ys[2] > ys[1] ? 4 : 2;
+    const Vec2 boxPixels = size * pixels;
+    const float longer = std::max(boxPixels.x, boxPixels.y), shorter = std::min(boxPixels.x, boxPixels.y);
+    if (!round && longer <= kLongestStretchedChip && longer <= 2 * shorter) columns = rows = 2;
     // A box of nine slices, drawn at one size in one place frame after frame, has a picture of its two ends drawn for
     // it on every page, as wide as the box is across, so that it takes three. The picture lies with its ends at its
     // top and bottom, which keeps it low on the page; a wide box turns it.
@@ -164,7 +171,6 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     bool turned = false;
     if (columns == 4 && rows == 4 &&
         std::abs(pixels.x - pixels.y) <= kMostCornerStretch * std::max(pixels.x, pixels.y)) {
-        const Vec2 boxPixels = size * pixels;
         const bool wide = boxPixels.x >= boxPixels.y;
         const Vec2 ends(std::min(boxPixels.x, boxPixels.y), 2 * cornerPixels);
         if (const Bounds* picture = atlas.box(ends, cornerPixels, kind, projected_.front())) {
