@@ -6,6 +6,8 @@
 #include <utf8proc.h>
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/content/codec.h"
@@ -156,11 +158,41 @@ void markDrawn(std::array<std::uint64_t, 2>& drawnIn, std::uint64_t frame) {
     if (drawnIn[0] != frame) drawnIn = {frame, drawnIn[0]};
 }
 
+std::uint8_t toByte(float share) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
+}
+
+std::uint32_t packColour(Color colour) {
+    return std::uint32_t{toByte(colour.r)} << 24 | std::uint32_t{toByte(colour.g)} << 16 |
+           std::uint32_t{toByte(colour.b)} << 8 | toByte(colour.a);
+}
+
+Color unpackColour(std::uint32_t packed) {
+    return Color::fromBytes(packed >> 24 & 0xff, packed >> 16 & 0xff, packed >> 8 & 0xff, packed & 0xff);
+}
+
+/// Never none: the fill is always opaque.
+std::uint64_t packColours(Color fill, Color outline) {
+    return std::uint64_t{packColour(fill.withAlpha(1))} << 32 | packColour(outline);
+}
+
+std::pair<Color, Color> unpackColours(std::uint64_t packed) {
+    return {unpackColour(static_cast<std::uint32_t>(packed >> 32)), unpackColour(static_cast<std::uint32_t>(packed))};
+}
+
 }  // namespace
 
 const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline,
                                  bool resizing) {
-    const Key key{font, glyph, outline, rasterSize(pixelsPerEm)};
+    return image(atlas, Key{font, glyph, outline, 0, rasterSize(pixelsPerEm)}, resizing);
+}
+
+const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline,
+                                 bool resizing, Color fill, Color outlineColor) {
+    return image(atlas, Key{font, glyph, outline, packColours(fill, outlineColor), rasterSize(pixelsPerEm)}, resizing);
+}
+
+const Fonts::Image& Fonts::image(Atlas& atlas, const Key& key, bool resizing) {
     const auto at = images_.try_emplace(key).first;
     Entry& entry = at->second;
     if (atlas.holds(entry.image.region) || takeDrawn(atlas, entry)) {
@@ -182,7 +214,8 @@ const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float p
         const std::scoped_lock lock(mutex_);
         if (entry.ahead == Ahead::asked) entry.ahead = Ahead::none;
     }
-    auto [padded, box] = render(fonts_[font].face, fonts_[font].embolden, glyph, std::get<3>(key), outline);
+    const int font = std::get<0>(key);
+    auto [padded, box] = render(fonts_[font].face, fonts_[font].embolden, key);
     entry.image = {atlas.addPadded(std::move(padded)), box};
     markDrawn(entry.drawnIn, atlas.frame);
     return entry.image;
@@ -207,11 +240,11 @@ bool Fonts::takeDrawn(Atlas& atlas, Entry& entry) {
 }
 
 Fonts::Entry* Fonts::standIn(const Atlas& atlas, Entries::iterator at) {
-    const auto& [font, glyph, outline, pixels] = at->first;
+    const auto& [font, glyph, outline, colours, pixels] = at->first;
     const auto sameGlyph = [&](Entries::iterator other) {
-        const auto& [otherFont, otherGlyph, otherOutline, otherPixels] = other->first;
-        return otherFont == font && otherGlyph == glyph && otherOutline == outline && otherPixels <= 2 * pixels &&
-               2 * otherPixels >= pixels;
+        const auto& [otherFont, otherGlyph, otherOutline, otherColours, otherPixels] = other->first;
+        return otherFont == font && otherGlyph == glyph && otherOutline == outline && otherColours == colours &&
+               otherPixels <= 2 * pixels && 2 * otherPixels >= pixels;
     };
     const auto stands = [&](const Entry& entry) {
         const bool drawnBefore =
@@ -260,7 +293,7 @@ void Fonts::drawAway() {
             queue_.clear();
             next_ = 0;
         }
-        const auto& [font, glyph, outline, pixels] = key;
+        const int font = std::get<0>(key);
         if (entry->ahead != Ahead::asked || !faces[font]) {
             if (entry->ahead == Ahead::asked) entry->ahead = Ahead::none;
             drawn_.notify_all();
@@ -269,7 +302,7 @@ void Fonts::drawAway() {
         entry->ahead = Ahead::drawing;
         busy_ = true;
         lock.unlock();
-        Drawn drawn = render(faces[font], fonts_[font].embolden, glyph, pixels, outline);
+        Drawn drawn = render(faces[font], fonts_[font].embolden, key);
         lock.lock();
         busy_ = false;
         entry->drawn = std::move(drawn.padded);
@@ -302,6 +335,33 @@ Fonts::Drawn Fonts::render(FT_Face face, float embolden, unsigned glyph, int pix
     }
     const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - height);
     return {std::move(padded), {corner / Vec2(pixels), (corner + Vec2(width, height)) / Vec2(pixels)}};
+}
+
+Fonts::Drawn Fonts::render(FT_Face face, float embolden, const Key& key) {
+    const auto& [font, glyph, outline, colours, pixels] = key;
+    if (colours == 0) return render(face, embolden, glyph, pixels, outline);
+    const Drawn under = render(face, embolden, glyph, pixels, outline), over = render(face, embolden, glyph, pixels, 0);
+    // Both lie on the same pixels from the pen, the glyph within its outline; rows run down from the top. Each pixel is
+    // the glyph over the outline, as drawing one over the other would blend them, with its colours times its alpha.
+    const int right = static_cast<int>(std::lround((over.box.min.x - under.box.min.x) * pixels));
+    const int down = static_cast<int>(std::lround((under.box.max.y - over.box.max.y) * pixels));
+    const auto [fill, outlineColor] = unpackColours(colours);
+    Bitmap padded(under.padded.width, under.padded.height);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x) {
+            const int overX = x - right, overY = y - down;
+            const bool inside = overX >= 0 && overY >= 0 && overX < over.padded.width && overY < over.padded.height;
+            const float glyphCover = inside ? over.padded.at(overX, overY)[3] / 255.0f : 0;
+            const float outlineCover = under.padded.at(x, y)[3] / 255.0f * outlineColor.a * (1 - glyphCover);
+            const Color both = fill * glyphCover + outlineColor.withAlpha(1) * outlineCover;
+            std::uint8_t* pixel = padded.at(x, y);
+            pixel[0] = toByte(both.r);
+            pixel[1] = toByte(both.g);
+            pixel[2] = toByte(both.b);
+            pixel[3] = toByte(glyphCover + outlineCover);
+        }
+    }
+    return {std::move(padded), under.box};
 }
 
 int Fonts::fontOf(char32_t character) const {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/base/color.h"
 #include "engine/graphics/atlas.h"
 
 struct FT_LibraryRec_;
@@ -48,6 +49,11 @@ public:
     /// at once, so that a frame drawn alone, such as a screenshot, is sharp. While the atlas draws ahead, it is always
     /// drawn on the other thread, and added on a later call once ready.
     const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline, bool resizing = false);
+    /// The same glyph in `fill`, over its outline in `outlineColor`, as one picture to be drawn in white: for a letter
+    /// that lies over the letters before it, outline and all, which then takes one quad where it took one over another.
+    /// The fill's alpha is left to the drawing.
+    const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline, bool resizing,
+                       Color fill, Color outlineColor);
     /// Waits until every glyph asked of the other thread is drawn.
     void finishDrawingAhead();
 
@@ -60,8 +66,9 @@ private:
         hb_font_t* shaper;
         std::string file;
     };
-    /// Font, glyph, outline and pixels per em: the sizes of one glyph lie together.
-    using Key = std::tuple<int, unsigned, float, int>;
+    /// Font, glyph, outline, colours and pixels per em: the sizes of one glyph lie together. The colours are none for a
+    /// white glyph, else the fill's and the outline's, packed.
+    using Key = std::tuple<int, unsigned, float, std::uint64_t, int>;
     enum class Ahead : std::uint8_t { none, asked, drawing, ready };
     struct Entry {
         Image image;
@@ -84,7 +91,10 @@ private:
     static constexpr std::size_t kQueueRoom = 1024;
 
     int fontOf(char32_t character) const;
+    const Image& image(Atlas& atlas, const Key& key, bool resizing);
     static Drawn render(FT_FaceRec_* face, float embolden, unsigned glyph, int pixels, float outline);
+    /// What `key` asks for: a white glyph, or one in its colours over its outline.
+    static Drawn render(FT_FaceRec_* face, float embolden, const Key& key);
     /// Adds what the other thread drew for it, if it is ready.
     bool takeDrawn(Atlas& atlas, Entry& entry);
     /// A size of the same glyph within an octave that the atlas holds and that the frame before drew, the larger first.

@@ -165,20 +165,39 @@ void TextLayout::layOut(const Request& request) {
     }
 }
 
-void TextLayout::draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters, float outline) const {
-    Fonts& fonts = Fonts::shared();
-    const float pixelsPerEm = size * list.pixelsPerUnit();
+bool TextLayout::resizing(const DrawList& list, float pixelsPerEm) const {
     if (pixelsPerEm != drawnAt_) {
         if (drawnAt_ > 0) resizedIn_ = list.atlas.frame;
         drawnAt_ = pixelsPerEm;
     }
-    const bool resizing = resizedIn_ > 0 && resizedIn_ == list.atlas.frame;
+    return resizedIn_ > 0 && resizedIn_ == list.atlas.frame;
+}
+
+void TextLayout::draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters, float outline) const {
+    Fonts& fonts = Fonts::shared();
+    const float pixelsPerEm = size * list.pixelsPerUnit();
+    const bool resizing = this->resizing(list, pixelsPerEm);
     for (const Glyph& glyph : glyphs) {
         if (glyph.character >= visibleCharacters) continue;
         const auto& [region, box] = fonts.image(list.atlas, glyph.font, glyph.id, pixelsPerEm, outline, resizing);
         const Color shade = glyph.color && outline == 0 ? glyph.color->withAlpha(color.a) : color;
         const Vec2 pen = centre + glyph.pen;
         if (box.size().x > 0) list.quad({pen + box.min * size, pen + box.max * size}, region, shade);
+    }
+}
+
+void TextLayout::drawOutlined(DrawList& list, Vec2 centre, Color color, Color outlineColor, float outline,
+                              int visibleCharacters) const {
+    Fonts& fonts = Fonts::shared();
+    const float pixelsPerEm = size * list.pixelsPerUnit();
+    const bool resizing = this->resizing(list, pixelsPerEm);
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.character >= visibleCharacters) continue;
+        const auto& [region, box] = fonts.image(list.atlas, glyph.font, glyph.id, pixelsPerEm, outline, resizing,
+                                                glyph.color.value_or(color), outlineColor);
+        const Vec2 pen = centre + glyph.pen;
+        if (box.size().x > 0)
+            list.quad({pen + box.min * size, pen + box.max * size}, region, kWhite.withAlpha(color.a));
     }
 }
 

@@ -55,6 +55,10 @@ struct TextLayout {
     /// With an `outline`, in ems, it draws only the fattened shapes that go behind the text.
     void draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters = std::numeric_limits<int>::max(),
               float outline = 0) const;
+    /// Each letter over its outline, from one picture of both, so that each lies over the letters before it, outline
+    /// and all.
+    void drawOutlined(DrawList& list, Vec2 centre, Color color, Color outlineColor, float outline,
+                      int visibleCharacters = std::numeric_limits<int>::max()) const;
 
     std::vector<Glyph> glyphs;
     float size = 0;  ///< Of an em, after shrinking.
@@ -66,6 +70,9 @@ private:
     /// grows or shrinks may be drawn from a size at hand while the new one is made.
     mutable float drawnAt_ = 0;
     mutable std::uint64_t resizedIn_ = 0;
+
+    /// Notes the size that the letters are drawn at, and whether it changed in this frame.
+    bool resizing(const DrawList& list, float pixelsPerEm) const;
 };
 
 }  // namespace crumple

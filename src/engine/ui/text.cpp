@@ -41,9 +41,13 @@ std::optional<Bounds> Text::inkBox() {
 
 void Text::drawGraphic(DrawList& list) {
     const Vec2 centre = box().value_or(Bounds{}).centre();
-    if (outline > 0)
-        layout().draw(list, centre, outlineColor.withAlpha(outlineColor.a * color.a), visibleCharacters, outline);
-    layout().draw(list, centre, color, visibleCharacters);
+    if (outline > 0 && layered && !list.state.greyed) {
+        layout().drawOutlined(list, centre, color, outlineColor, outline, visibleCharacters);
+    } else {
+        if (outline > 0)
+            layout().draw(list, centre, outlineColor.withAlpha(outlineColor.a * color.a), visibleCharacters, outline);
+        layout().draw(list, centre, color, visibleCharacters);
+    }
     if (caret)
         list.roundedRect(Bounds::around(centre + layout().end + Vec2(0.08f, 0.38f) * size, Vec2(0.08f, 1) * size), 0,
                          color);

@@ -27,7 +27,8 @@ public:
     Color outlineColor = kBlack;
     bool caret = false;
     /// Set against or over the texts beside it on purpose, as the letters of a word set one by one or a rule under a
-    /// heading are: a check of the layout lets it overlap those that share its parent.
+    /// heading are: a check of the layout lets it overlap those that share its parent. Its letters each lie over their
+    /// own outline, drawn as one picture with it, rather than over the outlines of the whole text.
     bool layered = false;
     /// For typing it out: the rest keep their place but are not drawn.
     int visibleCharacters = std::numeric_limits<int>::max();

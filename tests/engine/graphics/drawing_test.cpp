@@ -163,6 +163,42 @@ TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady
     }
 }
 
+TEST_F(Drawing, ALetterDrawnInOnePictureWithItsOutlineLooksAsTheTwoDrawnOneOverTheOther) {
+    const TextLayout layout({.text = "R", .size = 1});
+    const Color fill = Color::fromBytes(239, 71, 111), ink = Color::fromBytes(26, 26, 26);
+    const Vec2 screen{160, 160};
+    // At the size that the letters are drawn at, with the pen on a pixel's corner, so that the pictures' texels are the
+    // screen's pixels: then the two ways can only differ by rounding.
+    constexpr float kPixelsPerEm = 128;
+    const Vec2 pen = layout.glyphs.at(0).pen * kPixelsPerEm;
+    const Vec2 place = Vec2(80) + glm::round(pen) - pen;
+    Window window = offscreenWindow("letters", screen);
+    std::vector<Bitmap> drawn;
+    for (const bool inOne : {false, true}) {
+        DrawList list;
+        list.begin(screen, 1);
+        list.atlas.frame = 1;
+        list.place(Transform(place, 0, Vec2(kPixelsPerEm)));
+        if (inOne) {
+            layout.drawOutlined(list, {}, fill, ink, 0.1f);
+        } else {
+            layout.draw(list, {}, ink, std::numeric_limits<int>::max(), 0.1f);
+            layout.draw(list, {}, fill);
+        }
+        EXPECT_EQ(list.indices.size(), inOne ? 6u : 12u);
+        window.render(list);
+        drawn.push_back(window.read());
+    }
+    int worst = 0;
+    for (int y = 0; y < drawn[0].height; ++y) {
+        for (int x = 0; x < drawn[0].width; ++x) {
+            for (int channel = 0; channel < 3; ++channel)
+                worst = std::max(worst, std::abs(drawn[0].at(x, y)[channel] - drawn[1].at(x, y)[channel]));
+        }
+    }
+    EXPECT_LE(worst, 2);
+}
+
 TEST_F(Drawing, APictureThatWouldNotDrawFailsTheCheck) {
     files.provide("art/bad.svg", "<svg width=\"9\" height=\"9\">\n<circle r=\"4\" fill=\"teal\"/></svg>");
     EXPECT_THAT(checkContent(), testing::Contains(testing::StartsWith("art/bad.svg:2: the paint 'teal'")));
