@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "engine/graphics/vertex_clip.h"
@@ -262,22 +263,26 @@ double FrameDamage::costOf(const Pieces& pieces) const {
 void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const {
     std::vector<bool> touched(static_cast<std::size_t>(columns_) * rows_);
     const Bounds target = list.target();
-    for (std::size_t b = 0; b < list.batches.size(); ++b) {
-        const DrawList::Batch& batch = list.batches[b];
-        const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
-        const Bounds clip = meet(list.toTarget(batch.clip), target);
-        for (int i = std::max(batch.firstIndex, from); i + 2 < end; i += 3) {
-            const Bounds covered = meet(boundsOf(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]],
-                                                 list.vertices[list.indices[i + 2]]),
-                                        clip);
-            if (empty(covered)) continue;
-            const auto [left, right, top, bottom] = cellsOf(covered);
-            for (int row = top; row <= bottom; ++row) {
-                const auto line = touched.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
-                std::fill(line + left, line + right + 1, true);
+    const auto forEachCovered = [&](const auto& take) {
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const DrawList::Batch& batch = list.batches[b];
+            const int end = DrawList::Batch::endOf(list.batches, b, static_cast<int>(list.indices.size()));
+            const Bounds clip = meet(list.toTarget(batch.clip), target);
+            for (int i = std::max(batch.firstIndex, from); i + 2 < end; i += 3) {
+                const Bounds covered = meet(boundsOf(list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]],
+                                                     list.vertices[list.indices[i + 2]]),
+                                            clip);
+                if (!empty(covered)) take(covered);
             }
         }
-    }
+    };
+    forEachCovered([&](const Bounds& covered) {
+        const auto [left, right, top, bottom] = cellsOf(covered);
+        for (int row = top; row <= bottom; ++row) {
+            const auto line = touched.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+            std::fill(line + left, line + right + 1, true);
+        }
+    });
     // A run of cells that the row above has the same is the same box grown down: each box costs the copy two
     // triangles, and Home's buttons take 7 boxes where they take 26 runs.
     into.clear();
@@ -303,6 +308,19 @@ void FrameDamage::coverOf(const DrawList& list, int from, std::vector<Bounds>& i
             }
         }
     }
+    // Each box then shrinks to what the triangles reach of it, on whole pixels, so that the copy fills no more than
+    // they would: Home's buttons reach a fifth of the screen, where the cells that they touch take more than a quarter.
+    std::vector<Bounds> reach(
+        into.size(), Bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())});
+    forEachCovered([&](const Bounds& covered) {
+        for (std::size_t k = 0; k < into.size(); ++k) {
+            const Bounds part = meet(covered, into[k]);
+            if (!empty(part)) reach[k] = {glm::min(reach[k].min, part.min), glm::max(reach[k].max, part.max)};
+        }
+    });
+    for (std::size_t k = 0; k < into.size(); ++k)
+        into[k] = empty(reach[k]) ? Bounds{} : Bounds{glm::floor(reach[k].min), glm::ceil(reach[k].max)};
+    std::erase_if(into, [](const Bounds& box) { return empty(box); });
 }
 
 void FrameDamage::cut(const DrawList& list, Pieces& into) const {

@@ -70,8 +70,9 @@ public:
     int handOver(int from, int to, double filledBefore = 0) const;
     /// The same for the pieces that the last `cut` made, drawn into the kept frame.
     double costOf(const Pieces& pieces) const;
-    /// The cells that the triangles of `list` from the index `from` on touch, in pixels of the target: boxes that do
-    /// not overlap, each of runs of cells that are the same in the rows that it spans.
+    /// What the triangles of `list` from the index `from` on cover, in whole pixels of the target: boxes that do not
+    /// overlap, each made of runs of the cells that they touch that are the same in the rows that it spans, and shrunk
+    /// to what the triangles reach of it.
     void coverOf(const DrawList& list, int from, std::vector<Bounds>& into) const;
 
 private:

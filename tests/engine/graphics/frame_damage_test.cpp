@@ -270,6 +270,35 @@ TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
     }
 }
 
+TEST(FrameDamage, WhatAKeptEndCopiesHugsItsShapesOnWholePixels) {
+    DrawList list;
+    list.begin(kScreen, 1);
+    list.place({});
+    const Bounds shapes[] = {{{10.3f, 10.6f}, {40.2f, 30.1f}}, {{100, 50}, {131, 70}}, {{104, 72}, {126, 90}}};
+    for (const Bounds& shape : shapes) list.roundedRect(shape, 4, kPanel);
+    FrameDamage damage;
+    damage.plan(list, 1, false);
+    std::vector<Bounds> cover;
+    damage.coverOf(list, 0, cover);
+    float area = 0, least = 0;
+    for (const Bounds& box : cover) {
+        area += box.size().x * box.size().y;
+        EXPECT_EQ(box.min, glm::floor(box.min));
+        EXPECT_EQ(box.max, glm::floor(box.max));
+    }
+    // Each shape with its soft edge, a pixel wide, and a pixel more for rounding on either side.
+    for (const Bounds& shape : shapes) least += (shape.size().x + 4) * (shape.size().y + 4);
+    EXPECT_LE(area, least);
+    for (const DrawList::Vertex& vertex : list.vertices) {
+        EXPECT_TRUE(std::ranges::any_of(cover,
+                                        [&](const Bounds& box) {
+                                            return vertex.position.x >= box.min.x && vertex.position.y >= box.min.y &&
+                                                   vertex.position.x <= box.max.x && vertex.position.y <= box.max.y;
+                                        }))
+            << vertex.position.x << ", " << vertex.position.y;
+    }
+}
+
 TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
     KeepingAndFresh windows;
     // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
