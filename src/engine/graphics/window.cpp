@@ -21,6 +21,9 @@ namespace {
 constexpr float kLeastBaseScreens = 0.75f;
 /// How long a frame that costs more to keep than to draw whole is drawn whole before the cost is weighed again.
 constexpr int kFramesDeclined = 60;
+/// How long frames are drawn whole, rather than kept afresh, after a frame that could be kept was followed by one that
+/// could not: half a second.
+constexpr int kFramesAfterBreak = 30;
 /// How many frames a still lead must have held its length before kept frames give way to a base drawn for it: one
 /// that is still growing or shrinking, as a panel's parts pop in, would be drawn again each time, and drawing a base
 /// costs a frame about as much as drawing all of it.
@@ -93,10 +96,9 @@ struct Window::Native {
     /// falling confetti; copied over the cells that they touch.
     SDL_Texture* tail = nullptr;
     int tailIndices = 0;
-    /// The shortest still end of the frames so far in this run of `kTailFrames`, and of the whole run before.
-    int tailLeast = std::numeric_limits<int>::max();
-    int tailSteady = 0;
-    int tailFrames = 0;
+    /// The still ends of the last `kTailFrames` frames, the oldest at `tailNext`, which the next frame's takes.
+    std::array<int, kTailFrames> tailLengths{};
+    int tailNext = 0;
     std::vector<Bounds> tailCover;
     std::vector<SDL_Vertex> tailVertices;
     std::vector<int> tailCorners;
@@ -110,6 +112,11 @@ struct Window::Native {
     /// Frames to go before the frame is kept again, after drawing what changed into it would have cost more than
     /// drawing it whole; none once it holds still.
     int declined = 0;
+    /// Whether the last frame's plan found it better drawn whole.
+    bool lastWhole = true;
+    /// Frames since one that could be kept was followed by one drawn whole for its changes.
+    int sinceBroken = kFramesAfterBreak;
+    int keptAfresh = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -295,6 +302,7 @@ int Window::keepBase(const DrawList& list, const SDL_Rect& area, const FrameDama
         }
         drawBatches(list, list.vertices, list.indices, list.batches, native.baseIndices, lead);
         native.baseIndices = lead;
+        ++native.keptAfresh;
     }
     return native.baseIndices;
 }
@@ -303,16 +311,27 @@ int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDama
     Native& native = *native_;
     // What was drawn into the tail has stayed the same in every frame since, as long as the still end never fell short.
     if (plan.stillTail < native.tailIndices) native.tailIndices = 0;
-    native.tailLeast = std::min(native.tailLeast, plan.stillTail);
-    if (++native.tailFrames == kTailFrames) {
-        native.tailSteady = std::exchange(native.tailLeast, std::numeric_limits<int>::max());
-        native.tailFrames = 0;
+    native.tailLengths[native.tailNext] = plan.stillTail;
+    native.tailNext = (native.tailNext + 1) % kTailFrames;
+    // The length that the still end has held for the last `kTailFrames` frames, and for the newest half of them.
+    int tail = std::numeric_limits<int>::max(), lately = tail;
+    for (int age = 0; age < kTailFrames; ++age) {
+        const int length = native.tailLengths[(native.tailNext + kTailFrames - 1 - age) % kTailFrames];
+        tail = std::min(tail, length);
+        if (age < kTailFrames / 2) lately = std::min(lately, length);
     }
-    // The length that the still end has held for a whole run of frames, and since.
-    const int tail = std::min(native.tailSteady, native.tailLeast);
     if (native.frameKept) return 0;
-    if (tail <= native.tailIndices) return native.tailIndices;
-    const int from = static_cast<int>(list.indices.size()) - tail;
+    // An end that has grown lately will soon have held the longer length, as a menu's buttons that popped in one by
+    // one: kept now, it would be drawn again then.
+    if (tail <= native.tailIndices || tail < lately) return native.tailIndices;
+    const int count = static_cast<int>(list.indices.size()), from = count - tail;
+    // A kept end is drawn again longer only where what it would add costs at least as much to draw as what it holds:
+    // Home's end grows by the title's last letters whenever they rest between bounces, and falls short again when they
+    // bounce, so it was drawn twice for a few triangles.
+    if (const double held = native.damage.costFrom(count - native.tailIndices);
+        native.tailIndices > 0 && native.damage.costFrom(from) - held < held) {
+        return native.tailIndices;
+    }
     native.damage.coverOf(list, from, native.tailCover);
     double covered = 0;
     for (const Bounds& part : native.tailCover) covered += static_cast<double>(part.size().x) * part.size().y;
@@ -332,6 +351,7 @@ int Window::keepTail(const DrawList& list, const SDL_Rect& area, const FrameDama
     SDL_RenderFillRects(native.renderer, rects.data(), static_cast<int>(rects.size()));
     SDL_SetRenderDrawBlendMode(native.renderer, premultipliedBlending());
     drawBatches(list, list.vertices, list.indices, list.batches, from);
+    ++native.keptAfresh;
     native.tailVertices.clear();
     native.tailCorners.clear();
     const Vec2 size(area.w, area.h);
@@ -350,7 +370,14 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     Native& native = *native_;
     if (plan.changedCells == 0) native.declined = 0;
     if (native.declined > 0) --native.declined;
+    native.sinceBroken = plan.whole && !native.lastWhole ? 0 : std::min(native.sinceBroken + 1, kFramesAfterBreak);
+    native.lastWhole = plan.whole;
     if (plan.whole || native.declined > 0) return false;
+    // Keeping a frame afresh draws all of it into the kept frame before copying it, which costs more than drawing it
+    // whole, and pays only over the frames kept after it. Where a frame that could be kept was followed by one that
+    // changed too much, as where something changes every other frame or a menu's changes hover about the share that
+    // is kept, the frames after it are drawn whole for a while.
+    if (plan.fresh && native.sinceBroken < kFramesAfterBreak) return false;
     if (plan.changedCells > 0) {
         native.damage.cut(list, native.pieces);
         // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more. Where
@@ -367,6 +394,7 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     // What the texture held is gone.
     if (!same && native.frameKept) return false;
     if (plan.fresh) {
+        ++native.keptAfresh;
         // A lead large enough for a base is drawn into it first, over what it holds of the lead already, and copied,
         // so that the frames drawn whole later find it there: drawing it then would cost that frame about as much as
         // drawing all of it.
@@ -458,6 +486,10 @@ void Window::finish() const {
         0) {
         fail("cannot read the screen");
     }
+}
+
+int Window::keptAfresh() const {
+    return native_->keptAfresh;
 }
 
 void Window::present() {

@@ -34,6 +34,9 @@ public:
     void present();
     /// Waits until the driver has drawn everything that it was given, as a player would see it.
     void finish() const;
+    /// How many times, since it opened, the window has drawn a kept frame afresh, or a kept base or end: each costs
+    /// its frame about as much again as drawing it whole.
+    int keptAfresh() const;
 
 private:
     struct Native;

@@ -299,6 +299,48 @@ TEST(FrameDamage, WhatAKeptEndCopiesHugsItsShapesOnWholePixels) {
     }
 }
 
+TEST(FrameDamage, AKeptEndIsDrawnAgainWhenItFallsShortAndNotForTheFewTrianglesThatItGrowsByNowAndThen) {
+    // Under still panels, a mark that rests for a second and a half and then moves for three frames, as Home's title
+    // does under its buttons: the end is kept with the mark while it rests, and again without it once it moves; then
+    // never again with it, for what it adds is little beside the panels.
+    KeepingAndFresh windows;
+    int mark = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 45 < 3) ++mark;
+        const auto draw = [&](DrawList& list) {
+            list.begin(kScreen, 1);
+            list.place({});
+            list.background = kPaper;
+            for (int dot = 0; dot < 60; ++dot)
+                list.circle({dot % 10 * 26 + 10 + 3.0f * (frame % 8), dot / 10 * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+            list.circle({60.0f + static_cast<float>(mark % 5), 70}, 4, kBlack);
+            for (int i = 0; i < 4; ++i) list.roundedRect({{40.0f + 6 * i, 30}, {150.0f + 6 * i, 110}}, 12, kPanel);
+        };
+        EXPECT_LE(windows.difference(draw), 2);
+    }
+    EXPECT_EQ(windows.keeping.keptAfresh(), 2);
+}
+
+TEST(FrameDamage, AFrameIsNotKeptAfreshWhileEveryOtherFrameChangesTooMuchToKeep) {
+    // A dot changes in every frame, and the panels over all of the screen in every other one: each frame that could be
+    // kept is followed by one that cannot, so only the first is kept.
+    KeepingAndFresh windows;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const float shade = 0.3f + 0.1f * static_cast<float>((frame + 1) / 2 % 5);
+        const auto draw = [&](DrawList& list) {
+            list.begin(kScreen, 1);
+            list.place({});
+            list.background = kPaper;
+            list.circle({40, 40}, 3, {0.2f + 0.1f * static_cast<float>(frame % 7), 0.2f, 0.3f});
+            list.roundedRect({{4, 4}, kScreen - 4.0f}, 20, {0.2f, 0.4f, shade, 0.6f});
+        };
+        EXPECT_LE(windows.difference(draw), 3);
+    }
+    EXPECT_EQ(windows.keeping.keptAfresh(), 1);
+}
+
 TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
     KeepingAndFresh windows;
     // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
