@@ -67,11 +67,19 @@ private:
     void build();
     void createFixtures();
 
+    // What the search for triggers' overlaps reads of every collider that has moved lies together, first.
+    Rig* rig_ = nullptr;
+    Settings settings_;
+    bool stirred_ = false;
+    int triggerNode_ = b2_nullNode;
+    std::uint32_t serial_ = 0;
+    b2AABB sweptBounds_{};
+    Geometry built_;
+
     Collider& collider_;
     std::uint64_t place_ = 0;
     bool changed_ = false;
     std::uint32_t revision_ = 0;
-    std::uint32_t serial_ = 0;
     bool ownerKnown_ = false;
     bool geometryKnown_ = false;
     bool stale_ = true;
@@ -79,8 +87,6 @@ private:
     bool stepped_ = false;
     Vec2 scale_;
     Vec2 offset_;
-    Settings settings_;
-    Rig* rig_ = nullptr;
     Pose poseOnRig_;
 
     Ref<Body> body_;
@@ -88,13 +94,8 @@ private:
     std::optional<std::uint32_t> treeRevision_;  ///< When `ancestors_` was taken.
     std::unique_ptr<Rig> ownRig_;                ///< For scenery that has moved.
     Geometry geometry_;
-    Geometry built_;
     std::vector<b2Fixture*> fixtures_;
     Roster<ColliderProxy>::Seat seat_;
-
-    int triggerNode_ = b2_nullNode;
-    bool stirred_ = false;
-    b2AABB sweptBounds_{};
 };
 
 }  // namespace crumple

@@ -48,9 +48,10 @@ private:
 
     void addConvex(std::span<const Vec2> points);
 
+    // First, since a search for overlaps reads it of every collider that has moved, and its pieces of few.
+    float reach_ = 0;
     std::vector<std::variant<b2CircleShape, b2PolygonShape>> pieces_;
     std::vector<Corner> corners_;
-    float reach_ = 0;
 };
 
 }  // namespace crumple
