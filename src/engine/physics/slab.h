@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/prefetch.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -13,7 +15,8 @@ namespace crumple {
 
 /// Memory for the objects of one class that a step goes through one after the other, in the order in which they were
 /// made. Blocks keep them side by side, so that a pass over them reads memory in order, rather than wherever the heap
-/// has put each one. For the main thread only.
+/// has put each one, and each starts a line of the cache, so that what a pass reads first of one is one line. For the
+/// main thread only.
 template <class T>
 class Slab {
 public:
@@ -52,19 +55,23 @@ private:
 #endif
     }
 
-    union Cell {
+    union alignas(kCacheLine) Cell {
         Cell* next;
         alignas(T) std::byte bytes[sizeof(T)];
     };
 
     struct State {
         void grow() {
-            blocks.push_back(std::make_unique<Cell[]>(kCellsInABlock));
+            // Aligned here rather than by `new`, which would take aligned memory past the ordinary allocator.
+            constexpr std::size_t kCells = sizeof(Cell) * kCellsInABlock;
+            std::size_t room = kCells + kCacheLine;
+            void* start = blocks.emplace_back(std::make_unique<std::byte[]>(room)).get();
+            auto* cells = static_cast<Cell*>(std::align(kCacheLine, kCells, start, room));
             // Handed out from the start of the block.
-            for (std::size_t i = kCellsInABlock; i-- > 0;) give(&blocks.back()[i]);
+            for (std::size_t i = kCellsInABlock; i-- > 0;) give(new (&cells[i]) Cell);
         }
 
-        std::vector<std::unique_ptr<Cell[]>> blocks;
+        std::vector<std::unique_ptr<std::byte[]>> blocks;
         Cell* free = nullptr;
     };
 
