@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/physics/slab.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -13,7 +15,7 @@ namespace crumple {
 
 class Rig;
 
-enum class BodyType { dynamic, kinematic, stationary };
+enum class BodyType : std::uint8_t { dynamic, kinematic, stationary };
 
 constexpr auto enumNames(BodyType) {
     return std::array{"dynamic", "kinematic", "static"};
@@ -24,6 +26,8 @@ constexpr auto enumNames(BodyType) {
 class Body final : public Component {
 public:
     static void describe(Schema<Body>& schema);
+    static void* operator new(std::size_t size) { return Slab<Body>::take(size); }
+    static void operator delete(void* place) { Slab<Body>::give(place); }
     Body();
     ~Body() override;
 
@@ -64,6 +68,7 @@ public:
     /// The running colliders that belong to it.
     const std::vector<Collider*>& colliders() const;
 
+    // What a step reads of it lies together, from here to its orders, in two lines of the cache.
     float drag = 0;
     float angularDrag = 0.05f;
     bool fixedRotation = false;

@@ -18,7 +18,7 @@ constexpr float kPaceTolerance = 1.05f;
 void Rig::prefetch() const {
     crumple::prefetch(revision_, pose_, *box2d_);
     if (!proxies_.empty()) crumple::prefetch(proxies_.front());
-    if (body_) crumple::prefetch(*body_, body_->velocity_);
+    if (body_) crumple::prefetch(body_->drag, body_->orders_);
     if (object_) object_->prefetchPlacement();
 }
 
