@@ -24,6 +24,7 @@ Rig::Rig(b2World& world) : box2d_(createBody(world, b2_staticBody)) {}
 Rig::Rig(Object& object, Body* body)
     : object_(&object), body_(body), box2d_(createBody(simulation().box2d(), b2_kinematicBody)) {
     simulation().rigs.join(*this, seat_);
+    ++rosterRevision_;
 }
 
 Rig::Rig(Body& body) : Rig(body.object(), &body) {}
@@ -35,6 +36,7 @@ Rig::Rig(Object& object, const Pose& from) : Rig(object, nullptr) {
 }
 
 Rig::~Rig() {
+    ++rosterRevision_;
     strip();
     box2d_->GetWorld()->DestroyBody(box2d_);
 }
@@ -42,6 +44,15 @@ Rig::~Rig() {
 void Rig::strip() {
     while (b2JointEdge* edge = box2d_->GetJointList()) ownerOf<Joint>(*edge->joint).release();
     while (!proxies_.empty()) proxies_.back()->detach();
+}
+
+bool Rig::lookForNesting() {
+    nested_ = false;
+    // Only a rig with a body places its object, so any object above with a body is enough.
+    for (const Object* above = object_->parent(); above && !nested_; above = above->parent()) {
+        nested_ = above->find<Body>() != nullptr;
+    }
+    return nested_;
 }
 
 void Rig::noteJointsChanged() const {

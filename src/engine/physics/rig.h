@@ -44,6 +44,8 @@ public:
     void endStep();
     /// Takes up a move of an object that the simulation is about to place, so that it is not overwritten.
     void noticeTeleport();
+    /// Whether `noticeTeleport` would find nothing to take up. Asking changes nothing.
+    bool hasNothingToNotice() const;
     /// Places the object between the last two steps. False if it was there already.
     bool show(float progress);
 
@@ -57,6 +59,13 @@ public:
     Pose sweep(float t) const { return sweepFrom_.towards(pose_, t); }
     /// Of the solid colliders, per unit of mass, in its own frame.
     b2MassData shapeOfMass() const;
+
+    /// Changes whenever a rig is made or destroyed.
+    static std::uint32_t rosterRevision() { return rosterRevision_; }
+    /// Whether its object lies below another body's object, which the simulation may place: `lookForNesting` finds out,
+    /// and this tells what it found.
+    bool nested() const { return nested_; }
+    bool lookForNesting();
 
 private:
     struct Settings {
@@ -93,6 +102,7 @@ private:
     bool fresh_ = true;
     bool teleported_ = false;
     bool moved_ = false;
+    bool nested_ = false;
     Pose seen_;   ///< The object's pose at that revision.
     Pose shown_;  ///< The same before rounding by its parents.
     Pose pose_;
@@ -110,6 +120,8 @@ private:
     std::vector<ColliderProxy*> proxies_;
     std::optional<Settings> applied_;
     Roster<Rig>::Seat seat_;
+
+    static inline std::uint32_t rosterRevision_ = 0;
 };
 
 }  // namespace crumple

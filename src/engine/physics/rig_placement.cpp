@@ -32,6 +32,13 @@ void Rig::noticeTeleport() {
     if (!follows_) look(0);
 }
 
+bool Rig::hasNothingToNotice() const {
+    if (follows_) return true;
+    // As `look` finds it.
+    const bool follows = !body_ || !body_->movesItself();
+    return follows == follows_ && !fresh_ && object_->revision() == revision_;
+}
+
 bool Rig::look(float seconds) {
     const bool follows = !body_ || !body_->movesItself();
     const bool startsAfresh = std::exchange(follows_, follows) != follows || fresh_;

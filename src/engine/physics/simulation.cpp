@@ -16,6 +16,8 @@ constexpr float kLongestSubStep = 0.005f;
 constexpr float kRounding = 1.001f;
 /// Room for the colliders that change in a step, so that a busy step allocates nothing.
 constexpr std::size_t kUsualChanges = 1024;
+/// Room for the rigs nested below others, so that a new one seldom allocates.
+constexpr std::size_t kUsualNested = 256;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ Simulation::Simulation() {
     box2d_.SetAutoClearForces(false);
     box2d_.SetContactListener(&contacts);
     changedColliders_.reserve(kUsualChanges);
+    nestedRigs_.reserve(kUsualNested);
     layersMet_.fill(LayerMask::all().bits);
     for (const Value& pair : settings["ignoredLayers"].items()) {
         const auto [a, b] = pair.as<std::array<Layer, 2>>();
@@ -76,13 +79,18 @@ void Simulation::step(float seconds) {
     solve(seconds);
     recoverDiverged();
 
+    // Placing reads what the end of the step has just read of each rig, and the search for triggers' overlaps reads no
+    // object, so both are done in one pass.
+    bool placed = false;
     rigs.forEach([&](Rig& rig) {
         rig.endStep();
-        if (!rig.moved()) return;
-        for (ColliderProxy* collider : rig.proxies()) triggers.stir(*collider);
+        if (rig.moved()) {
+            for (ColliderProxy* collider : rig.proxies()) triggers.stir(*collider);
+        }
+        placed |= rig.show(1);
     });
+    showNested(1, placed);
     triggers.findOverlaps(box2d_, contacts);
-    show(1);
     contacts.deliver(lastStep_.end());
     joints.forEach([](Joint& joint) {
         if (std::isfinite(joint.breakForce_) && length(joint.reactionForce()) > joint.breakForce_) joint.destroy();
@@ -121,16 +129,46 @@ void Simulation::recoverDiverged() {
 }
 
 void Simulation::interpolate() {
-    rigs.forEach([](Rig& rig) { rig.noticeTeleport(); });
-    show(gameTime().stepProgress());
+    const float progress = gameTime().stepProgress();
+    // Every move must be taken up before any object is placed, as placing one moves the objects below it. Only nested
+    // rigs lie below another, so while none of them has a move to take up, each other rig takes up its own and is
+    // placed in one pass.
+    if (!std::ranges::all_of(nestedRigs(), &Rig::hasNothingToNotice)) {
+        rigs.forEach([](Rig& rig) { rig.noticeTeleport(); });
+        show(progress);
+        return;
+    }
+    bool placed = false;
+    rigs.forEach([&](Rig& rig) {
+        if (!rig.nested()) rig.noticeTeleport();
+        placed |= rig.show(progress);
+    });
+    showNested(progress, placed);
 }
 
 void Simulation::show(float progress) {
+    bool placed = false;
+    rigs.forEach([&](Rig& rig) { placed |= rig.show(progress); });
+    showNested(progress, placed);
+}
+
+void Simulation::showNested(float progress, bool placed) {
     // Placing an object drags the bodies nested in it along, which then need placing again. Parents nearly always come
-    // first, so the second pass finds nothing to do.
-    for (bool placed = true; std::exchange(placed, false);) {
-        rigs.forEach([&](Rig& rig) { placed |= rig.show(progress); });
+    // first, so this finds nothing to do.
+    if (!placed) return;
+    for (bool again = true; std::exchange(again, false);) {
+        for (Rig* rig : nestedRigs()) again |= rig->show(progress);
     }
+}
+
+const std::vector<Rig*>& Simulation::nestedRigs() {
+    const std::pair revisions{Object::treeRevision(), Rig::rosterRevision()};
+    if (std::exchange(nestedRevisions_, revisions) == revisions) return nestedRigs_;
+    nestedRigs_.clear();
+    rigs.forEach([&](Rig& rig) {
+        if (rig.lookForNesting()) nestedRigs_.push_back(&rig);
+    });
+    return nestedRigs_;
 }
 
 }  // namespace crumple

@@ -54,7 +54,13 @@ private:
     void sortChangedColliders();
     void solve(float seconds);
     void recoverDiverged();
+    /// Places every object that the simulation moves between the last two steps.
     void show(float progress);
+    /// The same for the rigs nested below another body, after a pass over all the rigs in which `placed` was whether
+    /// any object was placed.
+    void showNested(float progress, bool placed);
+    /// Those whose objects lie below another body's object, in the rigs' order: placing that body drags them along.
+    const std::vector<Rig*>& nestedRigs();
 
     b2World box2d_{b2Vec2_zero};
     Rig ground_{box2d_};
@@ -62,6 +68,9 @@ private:
     std::uint32_t lastSerial_ = 0;
     std::uint64_t lastColliderPlace_ = 0;
     std::vector<ColliderProxy*> changedColliders_;
+    std::vector<Rig*> nestedRigs_;
+    /// What `nestedRigs_` was taken from.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> nestedRevisions_;
     float frameSeconds_ = 0;
     float subStepSeconds_ = 0;
     SubSteps lastStep_;

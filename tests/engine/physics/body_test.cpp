@@ -68,6 +68,31 @@ TEST_F(Bodies, AreDrawnAtAnEvenPaceEvenWhenNested) {
     EXPECT_NEAR(parent.child(0).position().y, 25, 1e-3);
 }
 
+TEST_F(Bodies, NestedBelowABodyThatCameLaterKeepTheirPlaceAndTakeUpAMoveMadeInAStep) {
+    spawnFloor();
+    Object& child = spawn("{position: [0, 3], Body: {gravityScale: 0}, BoxCollider: {}, ContactLog: {}}");
+    Object& parent = spawn("{position: [0, 8], Body: {gravityScale: 0}}");
+    runFrames(3);
+    // The child's body was there first, so placing the parent drags the child after it has been placed.
+    child.setParent(&parent);
+    parent.get<Body>().setVelocity({6, 0});
+    child.get<Body>().setVelocity({0, -4});
+    int hits = 0;
+    child.get<ContactLog>().onHit = [&](const Collision&) {
+        if (hits++ == 0) child.setPosition({-5, 3});
+    };
+    for (int frame = 0; frame < 60 && hits == 0; ++frame) {
+        ASSERT_NEAR(child.position().x, 0, 1e-4);
+        runFrames();
+    }
+    ASSERT_EQ(hits, 1);
+    EXPECT_NEAR(child.position().x, -5, 1e-4);
+    EXPECT_NEAR(child.position().y, 3, 0.1);
+    EXPECT_GT(parent.position().x, 3);
+    runFrames(3);
+    EXPECT_NEAR(child.position().x, -5, 1e-4);
+}
+
 TEST_F(Bodies, AnimatedSceneryPushesAtItsOwnSpeedAlsoAsSlowMotionBegins) {
     for (int lead = 0; lead < 6; ++lead) {
         SCOPED_TRACE(lead);
