@@ -18,6 +18,9 @@ constexpr float kRounding = 1.001f;
 constexpr std::size_t kUsualChanges = 1024;
 /// Room for the rigs nested below others, so that a new one seldom allocates.
 constexpr std::size_t kUsualNested = 256;
+constexpr std::size_t kUsualRigs = 1024;
+/// How far ahead a pass asks for what it reads of a rig.
+constexpr std::size_t kRigsAhead = 4;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ Simulation::Simulation() {
     box2d_.SetContactListener(&contacts);
     changedColliders_.reserve(kUsualChanges);
     nestedRigs_.reserve(kUsualNested);
+    rigsInOrder_.reserve(kUsualRigs);
     layersMet_.fill(LayerMask::all().bits);
     for (const Value& pair : settings["ignoredLayers"].items()) {
         const auto [a, b] = pair.as<std::array<Layer, 2>>();
@@ -72,7 +76,7 @@ void Simulation::step(float seconds) {
     }
     for (ColliderProxy* collider : changedColliders_) collider->changed_ = false;
     changedColliders_.clear();
-    rigs.forEach([&](Rig& rig) { rig.beginStep(seconds, frameShare); });
+    forEachRigAskingAhead([&](Rig& rig) { rig.beginStep(seconds, frameShare); });
     joints.forEach([](Joint& joint) { joint.beginStep(); });
     Object::endMoveRound();
 
@@ -82,7 +86,7 @@ void Simulation::step(float seconds) {
     // Placing reads what the end of the step has just read of each rig, and the search for triggers' overlaps reads no
     // object, so both are done in one pass.
     bool placed = false;
-    rigs.forEach([&](Rig& rig) {
+    forEachRigAskingAhead([&](Rig& rig) {
         rig.endStep();
         if (rig.moved()) {
             for (ColliderProxy* collider : rig.proxies()) triggers.stir(*collider);
@@ -139,7 +143,7 @@ void Simulation::interpolate() {
         return;
     }
     bool placed = false;
-    rigs.forEach([&](Rig& rig) {
+    forEachRigAskingAhead([&](Rig& rig) {
         if (!rig.nested()) rig.noticeTeleport();
         placed |= rig.show(progress);
     });
@@ -159,6 +163,23 @@ void Simulation::showNested(float progress, bool placed) {
     for (bool again = true; std::exchange(again, false);) {
         for (Rig* rig : nestedRigs()) again |= rig->show(progress);
     }
+}
+
+template <class Visit>
+void Simulation::forEachRigAskingAhead(Visit&& visit) {
+    // No pass that goes through them here makes or destroys a rig.
+    const std::vector<Rig*>& all = rigsInOrder();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kRigsAhead < all.size()) all[i + kRigsAhead]->prefetch();
+        visit(*all[i]);
+    }
+}
+
+const std::vector<Rig*>& Simulation::rigsInOrder() {
+    if (std::exchange(rigsInOrderRevision_, Rig::rosterRevision()) == Rig::rosterRevision()) return rigsInOrder_;
+    rigsInOrder_.clear();
+    rigs.forEach([&](Rig& rig) { rigsInOrder_.push_back(&rig); });
+    return rigsInOrder_;
 }
 
 const std::vector<Rig*>& Simulation::nestedRigs() {

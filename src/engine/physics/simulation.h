@@ -61,6 +61,12 @@ private:
     void showNested(float progress, bool placed);
     /// Those whose objects lie below another body's object, in the rigs' order: placing that body drags them along.
     const std::vector<Rig*>& nestedRigs();
+    /// All of them, in their order.
+    const std::vector<Rig*>& rigsInOrder();
+    /// Visits every rig, asking the memory for what a frame reads of the rig a few places ahead, so that the pass waits
+    /// for memory less often than once a rig.
+    template <class Visit>
+    void forEachRigAskingAhead(Visit&& visit);
 
     b2World box2d_{b2Vec2_zero};
     Rig ground_{box2d_};
@@ -69,6 +75,8 @@ private:
     std::uint64_t lastColliderPlace_ = 0;
     std::vector<ColliderProxy*> changedColliders_;
     std::vector<Rig*> nestedRigs_;
+    std::vector<Rig*> rigsInOrder_;
+    std::optional<std::uint32_t> rigsInOrderRevision_;
     /// What `nestedRigs_` was taken from.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> nestedRevisions_;
     float frameSeconds_ = 0;
