@@ -13,8 +13,10 @@ namespace crumple {
 namespace {
 
 /// Of the game's thread for drawing ahead, which keeps a scene's first frames short. Pictures are drawn on another
-/// thread; what this bounds is glyphs, and walking what is drawn ahead.
-constexpr auto kAheadEachFrame = std::chrono::microseconds(1000);
+/// thread; what this bounds is glyphs, and walking what is drawn ahead. A round's hidden panels took a whole
+/// millisecond of each of its first three frames, which then cost about twice as much as those after them; at 0.4 ms
+/// they take about a dozen frames, a fifth of a second.
+constexpr auto kAheadEachFrame = std::chrono::microseconds(400);
 /// Of pictures drawn ahead that may go into the atlas in one frame, so that uploading them stays short.
 constexpr long kAheadPixelsEachFrame = 512 * 512;
 /// Enough for what a scene brings into the world by itself, so that a figure coming in during play takes no memory.

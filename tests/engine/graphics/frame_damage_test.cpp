@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numbers>
 
 #include "engine/graphics/offscreen.h"
@@ -267,6 +268,34 @@ TEST(FrameDamage, AFrameUnderAKeptTailLooksAsOneDrawnAfresh) {
             EXPECT_EQ(plan.stillTail, panels);
         }
         EXPECT_LE(windows.difference([&](DrawList& drawn) { drawUnderPanels(drawn, phase, shift); }), 2);
+    }
+}
+
+TEST(FrameDamage, TheFrameThatKeepsABaseOrAnEndAfreshLooksExactlyAsOneDrawnWhole) {
+    // It gives the screen the triangles that it keeps, rather than copying what the driver has yet to fill, which a
+    // blend through the copy would show by a step in some channels.
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&, int)> draw;
+    };
+    const Case cases[] = {
+        {"an end of panels over moving dots",
+         [](DrawList& list, int frame) { drawUnderPanels(list, 3.0f * (frame % 8)); }},
+        {"a base of boxes under moving dots", [](DrawList& list, int frame) { drawBusyFrame(list, 3.0f * frame); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeepingAndFresh windows;
+        int keptAfresh = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            SCOPED_TRACE(frame);
+            const int difference = windows.difference([&](DrawList& list) { c.draw(list, frame); });
+            if (windows.keeping.keptAfresh() > keptAfresh) {
+                EXPECT_EQ(difference, 0);
+            }
+            keptAfresh = windows.keeping.keptAfresh();
+        }
+        EXPECT_GE(keptAfresh, 1);
     }
 }
 
