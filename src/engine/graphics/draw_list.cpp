@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/base/polygon.h"
 #include "engine/graphics/vertex_clip.h"
@@ -26,6 +28,23 @@ constexpr float kMostCornerStretch = 0.01f;
 /// one quad of the square blob stretched, as a chip of confetti is: its soft ends widen by a pixel at most, where cut
 /// like a capsule it took three quads.
 constexpr float kLongestStretchedChip = 24;
+/// Texels of a disc's soft edge, inwards from its radius, that linear sampling may blend into what a dot surely hides.
+constexpr float kDiscEdgeTexels = 3;
+/// The side, in pixels, of the smallest squares over which a dot is looked at to see whether the dots after it hide
+/// it: each square must lie wholly within one of them, or be cut in four that each do, down to this size. Larger dots
+/// stop at larger squares, at most this many along their width.
+constexpr float kDotCell = 4;
+constexpr float kMostDotCellsAcross = 16;
+/// Points around a dot's edge looked at first, since a dot that shows mostly shows there.
+constexpr int kDotEdgeProbes = 16;
+/// How many of the dots after one are asked whether they hide it, so that a spray of many costs no more than a few
+/// times as many dots.
+constexpr std::size_t kMostDotsLookedOver = 32;
+const std::array<Vec2, kDotEdgeProbes> kAroundADot = [] {
+    std::array<Vec2, kDotEdgeProbes> around;
+    for (int i = 0; i < kDotEdgeProbes; ++i) around[i] = directionOf(360.0f * i / kDotEdgeProbes);
+    return around;
+}();
 
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
@@ -80,6 +99,81 @@ void DrawList::picture(const Picture& picture, const Bounds& box, Color color, V
     region.uv.max.x = blend(region.uv.min.x, region.uv.max.x, part.x);
     region.uv.min.y = blend(region.uv.max.y, region.uv.min.y, part.y);
     quad({box.min, box.min + box.size() * part}, region, color);
+}
+
+void DrawList::dots(std::span<const Dot> dots) {
+    const Bounds unit = Bounds::around({}, Vec2(1));
+    dotsSeen_.clear();
+    for (const Dot& dot : dots) {
+        place(dot.place);
+        const float across = length(xAxis_), along = length(yAxis_);
+        DotSeen& seen = dotsSeen_.emplace_back(DotSeen{origin_, std::max(across, along) / 2 + kFeather, 0});
+        // A disc stretched out of round neither hides nor is hidden by the rules of a circle.
+        if (std::abs(across - along) > kMostCornerStretch * std::max(across, along)) {
+            seen.reach = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        if (pack(dot.color)[3] != 255) continue;
+        // The blob that `slicedRect` stretches over it, as texels to the pixel; a polygon's core is wider still.
+        const float radius = across / 2;
+        const float texel = std::max(1.0f, (radius + kFeather) / (Atlas::blobRadius(radius) + 1.0f));
+        seen.core = std::max(0.0f, radius + kFeather - kDiscEdgeTexels * texel);
+    }
+    // Nothing hides the dots after the last opaque one.
+    std::size_t lastOpaque = 0;
+    for (std::size_t i = 0; i < dotsSeen_.size(); ++i) {
+        if (dotsSeen_[i].core > 0) lastOpaque = i;
+    }
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (i < lastOpaque && hiddenByLaterDots(i)) continue;
+        place(dots[i].place);
+        roundedRect(unit, 0.5f, dots[i].color);
+    }
+}
+
+bool DrawList::hiddenByLaterDots(std::size_t at) {
+    const DotSeen& shown = dotsSeen_[at];
+    if (!std::isfinite(shown.reach)) return false;
+    const float smallest = std::max(kDotCell, 2 * shown.reach / kMostDotCellsAcross);
+    dotCovers_.clear();
+    for (std::size_t j = at + 1; j < std::min(dotsSeen_.size(), at + 1 + kMostDotsLookedOver); ++j) {
+        const DotSeen& over = dotsSeen_[j];
+        const float near = shown.reach + over.core - smallest * std::sqrt(0.5f);
+        const Vec2 apart = over.centre - shown.centre;
+        if (near > 0 && dot(apart, apart) < near * near) dotCovers_.push_back(over);
+    }
+    if (dotCovers_.empty()) return false;
+    lastDotCover_ = 0;
+    for (const Vec2 direction : kAroundADot) {
+        if (!squareCovered(shown.centre + direction * (shown.reach - smallest / 2), smallest)) return false;
+    }
+    return squareHidden(shown, shown.centre, 2 * shown.reach, smallest);
+}
+
+bool DrawList::squareCovered(Vec2 middle, float side) {
+    // A square lies wholly within a disc that holds its middle at least half its diagonal in.
+    const float halfDiagonal = side * std::sqrt(0.5f);
+    for (std::size_t k = 0; k < dotCovers_.size(); ++k) {
+        const std::size_t tried = (lastDotCover_ + k) % dotCovers_.size();
+        const float within = dotCovers_[tried].core - halfDiagonal;
+        const Vec2 apart = middle - dotCovers_[tried].centre;
+        if (within > 0 && dot(apart, apart) <= within * within) {
+            lastDotCover_ = tried;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DrawList::squareHidden(const DotSeen& shown, Vec2 middle, float side, float smallest) {
+    const Vec2 outside = glm::max(glm::abs(middle - shown.centre) - side / 2, Vec2(0));
+    if (dot(outside, outside) > shown.reach * shown.reach || squareCovered(middle, side)) return true;
+    if (side <= smallest) return false;
+    const float quarter = side / 4;
+    for (const Vec2 towards : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        if (!squareHidden(shown, middle + towards * quarter, side / 2, smallest)) return false;
+    }
+    return true;
 }
 
 void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles) {

@@ -67,6 +67,19 @@ public:
     void circle(Vec2 centre, float radius, Color color) {
         roundedRect(Bounds::around(centre, Vec2(2 * radius)), radius, color);
     }
+    /// A round dot as wide as a unit of the space that `place` puts it in, as of a spray.
+    struct Dot {
+        Transform place;
+        Color color;
+    };
+    /// Draws each dot in turn as a circle, but leaves out each opaque one that the opaque ones after it hide wholly, as
+    /// they hide the inner dots of a fireball.
+    void dots(std::span<const Dot> dots);
+    /// Emptied room to gather dots in for `dots`, kept from frame to frame so that they take no new memory.
+    std::vector<Dot>& roomForDots() {
+        roomForDots_.clear();
+        return roomForDots_;
+    }
     void line(std::span<const Vec2> points, float width, Color color, bool closed = false);
     /// Valid until the next shape.
     std::span<const Vec2> roundedOutline(const Bounds& box, float radius);
@@ -119,6 +132,18 @@ private:
     /// large enough for a call of its own, or rounder than the largest disc.
     bool slicedRect(const Bounds& box, float radius, Color color);
     void startOver(Color color);
+    /// A dot of `dots` in pixels of the target: all that it tints lies within `reach` of its centre, and all within
+    /// `core` it hides. A dot that hides nothing has a core of 0.
+    struct DotSeen {
+        Vec2 centre;
+        float reach, core;
+    };
+    /// Of the opaque dots in `dotsSeen_` after `at`, whether they hide all that the one at `at` may tint.
+    bool hiddenByLaterDots(std::size_t at);
+    /// Whether the square lies wholly within one of `dotCovers_`.
+    bool squareCovered(Vec2 middle, float side);
+    /// Whether `dotCovers_` hide what the dot may tint of the square, looking no closer than squares of `smallest`.
+    bool squareHidden(const DotSeen& shown, Vec2 middle, float side, float smallest);
     std::array<std::uint8_t, 4> pack(Color color) const;
     /// Returns the index of the next vertex. A plain shape passes `kAnyPage` and the pixels that it covers.
     int continueBatch(int page, float plainPixels = 0);
@@ -145,6 +170,10 @@ private:
     /// Room for `cropToTarget` to work in.
     std::vector<int> cropped_;
     std::vector<Bounds> showsBefore_;
+    std::vector<DotSeen> dotsSeen_, dotCovers_;
+    /// The cover that held the last square looked at, asked first about the next.
+    std::size_t lastDotCover_ = 0;
+    std::vector<Dot> roomForDots_;
     std::vector<Vertex> polygon_, spare_;
 };
 

@@ -52,13 +52,20 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::draw(DrawList& list) {
+    const bool round = !image && !chip;
+    std::vector<DrawList::Dot>& dots = list.roomForDots();
     for (const Particle& particle : particles) {
         const float t = particle.age / particle.life;
         Color shade = color * particle.tint;
         if (t > fadeFrom) shade.a *= (1 - t) / (1 - fadeFrom);
-        drawOne(list, Transform(particle.position, particle.rotation, Vec2(particle.size * blend(1.0f, endSize, t))),
-                shade);
+        const Transform place(particle.position, particle.rotation, Vec2(particle.size * blend(1.0f, endSize, t)));
+        if (round) {
+            dots.push_back({place, shade});
+        } else {
+            drawOne(list, place, shade);
+        }
     }
+    if (round) list.dots(dots);
 }
 
 void ParticleSystem::drawAhead(DrawList& list) {

@@ -495,6 +495,48 @@ TEST(DrawList, WhatALargeOpaqueBoxWithinTheScreenHidesWhollyIsLeftOutOfAllThatCo
     EXPECT_TRUE(drawnAlike(screen, whole, cut));
 }
 
+TEST(DrawList, DotsWhollyUnderTheOpaqueDotsAfterThemAreLeftOutAndTheRestLookTheSame) {
+    const Vec2 screen{240, 160};
+    struct Case {
+        Vec2 centre;
+        float width;
+        Color color;
+        bool shows;
+    };
+    // Two opaque dots side by side and a see-through one are drawn last, over dots of their own colours.
+    const Case cases[] = {
+        {{100, 80}, 40, {1, 0, 0}, false},                      // deep within the left one
+        {{125, 80}, 44, {0, 1, 0}, false},                      // within the two together, neither alone
+        {{90, 70}, 20, Color{1, 0, 1}.withAlpha(0.5f), false},  // see-through, within the left one
+        {{100, 111}, 20, {0, 0, 1}, true},                      // out of the left one by a pixel
+        {{205, 80}, 20, {1, 1, 0}, true},                       // under the see-through one
+        {{100, 80}, 80, {1, 1, 1}, true},
+        {{150, 80}, 80, {0.5f, 0.5f, 0.5f}, true},
+        {{205, 80}, 50, Color{0, 1, 1}.withAlpha(0.5f), true},
+    };
+    std::vector<DrawList::Dot> dots;
+    for (const Case& c : cases) dots.push_back({Transform(c.centre, 30, Vec2(c.width)), c.color});
+    DrawList cut, whole;
+    for (DrawList* list : {&cut, &whole}) list->begin(screen, 1);
+    cut.dots(dots);
+    for (const DrawList::Dot& dot : dots) {
+        whole.place(dot.place);
+        whole.roundedRect(Bounds::around({}, Vec2(1)), 0.5f, dot.color);
+    }
+    // Each dot's colour, as its vertices carry it: premultiplied.
+    const auto shown = [](const DrawList& list, Color color) {
+        const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * color.a * 255 + 0.5f); };
+        const std::array<std::uint8_t, 4> packed{byte(color.r), byte(color.g), byte(color.b), byte(1)};
+        return std::ranges::any_of(list.indices, [&](int index) { return list.vertices[index].color == packed; });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.centre.x << "," << c.centre.y);
+        EXPECT_TRUE(shown(whole, c.color));
+        EXPECT_EQ(shown(cut, c.color), c.shows);
+    }
+    EXPECT_TRUE(drawnAlike(screen, whole, cut));
+}
+
 TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     const Vec2 screen{640, 400};
     const auto draw = [&](const Bounds& box, float top, bool cut) {
