@@ -40,6 +40,8 @@ constexpr int kDotEdgeProbes = 16;
 /// How many of the dots after one are asked whether they hide it, so that a spray of many costs no more than a few
 /// times as many dots.
 constexpr std::size_t kMostDotsLookedOver = 32;
+/// Room for the dots of one spray, kept from the first frame, so that the first spray of a flight takes no memory.
+constexpr std::size_t kUsualDots = 256;
 const std::array<Vec2, kDotEdgeProbes> kAroundADot = [] {
     std::array<Vec2, kDotEdgeProbes> around;
     for (int i = 0; i < kDotEdgeProbes; ++i) around[i] = directionOf(360.0f * i / kDotEdgeProbes);
@@ -62,6 +64,9 @@ void DrawList::begin(Vec2 screenSize, float density) {
     batches.clear();
     bands_.clear();
     covers_.clear();
+    dotsSeen_.reserve(kUsualDots);
+    dotCovers_.reserve(kMostDotsLookedOver);
+    roomForDots_.reserve(kUsualDots);
 }
 
 void DrawList::place(const Transform& model) {
