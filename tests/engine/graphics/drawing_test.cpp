@@ -564,6 +564,21 @@ TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     EXPECT_NEAR(highest, screen.y - 19, 0.01f);
     EXPECT_EQ(draw(small, 30, true).indices, draw(small, 30, false).indices);
     EXPECT_TRUE(draw(large, 10, true).indices.empty());
+
+    // What shows of a large lip is small, but it joins the plain call that its face opens, not the sampled one of the
+    // picture before it, so that none of its pixels sample the page.
+    DrawList card;
+    card.begin(screen, 1);
+    card.place({});
+    card.circle({400, 350}, 10, kWhite);
+    const int lip = std::ssize(card.indices);
+    const Bounds face{{20, 26}, {320, 226}};
+    card.roundedRectBelow({face.min - Vec2(0, 6), face.max - Vec2(0, 6)}, 20, kBlack, face.min.y + 20);
+    card.roundedRect(face, 20, kWhite);
+    ASSERT_EQ(card.batches.size(), 2u);
+    EXPECT_TRUE(card.batches[0].sampled);
+    EXPECT_FALSE(card.batches[1].sampled);
+    EXPECT_EQ(card.batches[1].firstIndex, lip);
 }
 
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
