@@ -581,6 +581,46 @@ TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     EXPECT_EQ(card.batches[1].firstIndex, lip);
 }
 
+TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) {
+    // Cards whose large plain faces and small sampled marks take turns, as the map choice's do: apart, the window
+    // draws every face in one call and every mark in another; overlapping, each face must still cover the mark
+    // before it. Drawn again with each card in a clip of its own, which no call can join, they must look the same.
+    const Vec2 screen{320, 180};
+    struct Case {
+        const char* name;
+        float step;
+    };
+    const Case cases[] = {{"apart", 75}, {"overlapping", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            for (int card = 0; card < 4; ++card) {
+                // A hair wider each, which rounds to the same pixels.
+                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * (card + 1), 0)};
+                const float left = 10 + c.step * card;
+                const Color face = Color::fromBytes(60 * card, 200 - 40 * card, 120);
+                list.roundedRectBelow({{left, 37}, {left + 60, 117}}, 8, face * 0.5f, 48);
+                list.roundedRect({{left, 40}, {left + 60, 120}}, 8, face);
+                list.circle({left + 42, 80}, 6, Color::fromBytes(250, 230, 40 * card));
+            }
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        ASSERT_GE(joined.batches.size(), 8u);
+        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
+        one.render(joined);
+        other.render(apart);
+        const Bitmap a = one.read(), b = other.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        EXPECT_EQ(largest, 0);
+    }
+}
+
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
 float softCover(float signedDistance) {
     return std::clamp(1 - signedDistance, 0.0f, 1.0f);
