@@ -71,12 +71,17 @@ void blackenMargins(SDL_Renderer* renderer, const SDL_Rect& area, Vec2 windowSiz
 
 namespace {
 
-/// A call of `Window::drawJoined`, what it reaches so far in pixels of the target, and the first of the pieces of
-/// batches that it draws.
+/// A call of `Window::drawJoined`, and the first of the pieces of batches that it draws.
 struct JoinedCall {
     DrawList::Batch batch;
-    Bounds reach;
     int firstPiece;
+};
+
+/// The part of a batch that falls within one of the parts that `Window::drawJoined` hands over, the call that draws
+/// it, and what it reaches in pixels of the target.
+struct JoinedPiece {
+    int call, first, end;
+    Bounds reach;
 };
 
 }  // namespace
@@ -120,7 +125,7 @@ struct Window::Native {
     std::vector<int> localIndices;
     /// What `drawJoined` draws, kept from frame to frame so that it takes no new memory.
     std::vector<JoinedCall> joinedCalls;
-    std::vector<std::array<int, 3>> joinedPieces;
+    std::vector<JoinedPiece> joinedPieces;
     std::vector<DrawList::Vertex> joinedVertices;
     std::vector<int> joinedIndices, joinedCopy, joinedCopyFor;
     std::vector<DrawList::Batch> joinedBatches;
@@ -471,8 +476,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
 void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
     Native& native = *native_;
     std::vector<JoinedCall>& calls = native.joinedCalls;
-    // Each piece of a batch that falls within a part, and the call that it joins.
-    std::vector<std::array<int, 3>>& pieces = native.joinedPieces;
+    std::vector<JoinedPiece>& pieces = native.joinedPieces;
     // A batch falls in at most two pieces, one in each part.
     if (pieces.capacity() < 2 * list.batches.size()) {
         pieces.reserve(4 * list.batches.size());
@@ -493,6 +497,15 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
             }
             // A pixel is filled where its centre lies within a triangle, and so within the box around its corners.
             reach = {reach.min - 1.0f, reach.max + 1.0f};
+            // It is drawn before all that the calls after the one it joins draw, so it must overlap none of it. Each
+            // piece is asked on its own: the box around a call's pieces, as of cards in two rows, covers much that
+            // they do not.
+            const auto overlapsCall = [&](std::size_t c) {
+                for (std::size_t p = calls[c].firstPiece; p < pieces.size(); ++p) {
+                    if (pieces[p].call == static_cast<int>(c) && overlap(pieces[p].reach, reach)) return true;
+                }
+                return false;
+            };
             std::size_t into = calls.size();
             for (std::size_t c = calls.size(); c-- > firstCall;) {
                 const DrawList::Batch& other = calls[c].batch;
@@ -501,15 +514,10 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                     into = c;
                     break;
                 }
-                if (overlap(calls[c].reach, reach)) break;
+                if (overlapsCall(c)) break;
             }
-            if (into == calls.size()) {
-                calls.push_back({batch, reach, static_cast<int>(pieces.size())});
-            } else {
-                calls[into].reach = {glm::min(calls[into].reach.min, reach.min),
-                                     glm::max(calls[into].reach.max, reach.max)};
-            }
-            pieces.push_back({static_cast<int>(into), first, end});
+            if (into == calls.size()) calls.push_back({batch, static_cast<int>(pieces.size())});
+            pieces.push_back({static_cast<int>(into), first, end, reach});
         }
     };
     calls.clear();
@@ -548,7 +556,7 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
         batch.firstIndex = static_cast<int>(indices.size());
         batches.push_back(batch);
         for (std::size_t p = calls[c].firstPiece; p < piecesInAll; ++p) {
-            const auto [call, first, end] = pieces[p];
+            const auto& [call, first, end, reach] = pieces[p];
             if (call != static_cast<int>(c)) continue;
             for (int k = first; k < end; ++k) {
                 const int vertex = list.indices[k];

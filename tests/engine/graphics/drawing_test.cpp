@@ -585,26 +585,29 @@ TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) 
     // Cards whose large plain faces and small sampled marks take turns, as the map choice's do: apart, the window
     // draws every face in one call and every mark in another; overlapping, each face must still cover the mark
     // before it. Drawn again with each card in a clip of its own, which no call can join, they must look the same.
-    const Vec2 screen{320, 180};
+    const Vec2 screen{320, 200};
     struct Case {
         const char* name;
         float step;
+        int rows;
     };
-    const Case cases[] = {{"apart", 75}, {"overlapping", 40}};
+    // Cards in two rows go down each column before the next, as the map choice's grid does.
+    const Case cases[] = {
+        {"apart", 75, 1}, {"overlapping", 40, 1}, {"in two rows, apart", 75, 2}, {"in two rows, overlapping", 40, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto draw = [&](bool ownClips) {
             DrawList list;
             list.begin(screen, 1);
             list.place({});
-            for (int card = 0; card < 4; ++card) {
+            for (int card = 0; card < 4 * c.rows; ++card) {
                 // A hair wider each, which rounds to the same pixels.
                 if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * (card + 1), 0)};
-                const float left = 10 + c.step * card;
-                const Color face = Color::fromBytes(60 * card, 200 - 40 * card, 120);
-                list.roundedRectBelow({{left, 37}, {left + 60, 117}}, 8, face * 0.5f, 48);
-                list.roundedRect({{left, 40}, {left + 60, 120}}, 8, face);
-                list.circle({left + 42, 80}, 6, Color::fromBytes(250, 230, 40 * card));
+                const float left = 10 + c.step * (card / c.rows), bottom = 10.0f + 100 * (card % c.rows);
+                const Color face = Color::fromBytes(30 * card, 200 - 20 * card, 120);
+                list.roundedRectBelow({{left, bottom - 3}, {left + 60, bottom + 77}}, 8, face * 0.5f, bottom + 8);
+                list.roundedRect({{left, bottom}, {left + 60, bottom + 80}}, 8, face);
+                list.circle({left + 42, bottom + 40}, 6, Color::fromBytes(250, 230, 30 * card));
             }
             return list;
         };
