@@ -182,9 +182,14 @@ bool DrawList::squareHidden(const DotSeen& shown, Vec2 middle, float side, float
 }
 
 void DrawList::polygon(std::span<const Vec2> outline, Color color, std::span<const int> triangles) {
+    polygonInCall(outline, color, triangles, 0);
+}
+
+void DrawList::polygonInCall(std::span<const Vec2> outline, Color color, std::span<const int> triangles,
+                             float callPixels) {
     if (outline.size() < 3 || color.a <= 0 || !project(outline, kFeather)) return;
     const int count = static_cast<int>(outline.size());
-    const int first = continueBatch(kAnyPage, projectedPixels_);
+    const int first = continueBatch(kAnyPage, std::max(projectedPixels_, callPixels));
     const auto packed = pack(color);
     // The feather lies wholly outside, so that shapes which abut leave no seam.
     const float outwards = signedArea(projected_) > 0 ? -kFeather : kFeather;
@@ -224,6 +229,9 @@ void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, fl
         projectedPixels_ < kPlainShareWorthACall * screen.x * screen.y) {
         return roundedRect(box, radius, color);
     }
+    // What is left of it is small, but its face, as large as the whole, opens a plain call of its own next: the lip
+    // joins that call rather than the sampled one before it, which would sample the page for each of its pixels.
+    const float wholePixels = projectedPixels_;
     // A convex outline cut by a line stays convex.
     const std::span<const Vec2> outline = roundedOutline(box, radius);
     std::vector<Vec2>& below = spareOutline_;
@@ -234,7 +242,7 @@ void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, fl
         if ((from.y <= top) != (to.y <= top))
             below.push_back({from.x + (to.x - from.x) * (top - from.y) / (to.y - from.y), top});
     }
-    polygon(below, color);
+    polygonInCall(below, color, {}, wholePixels);
 }
 
 bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {

@@ -119,6 +119,8 @@ private:
     /// Puts the points in `projected_`. False if they are all out of sight.
     bool project(std::span<const Vec2> points, float margin);
     Vec2 miter(std::size_t index, bool closed) const;
+    /// `polygon`, in a call chosen as for a plain shape of at least `callPixels`.
+    void polygonInCall(std::span<const Vec2> outline, Color color, std::span<const int> triangles, float callPixels);
     /// Of an opaque upright box, in pixels of the target, what it fills wholly.
     std::optional<Bounds> surelyFilled(const Bounds& box, float radius, Color color) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;

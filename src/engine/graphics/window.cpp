@@ -69,6 +69,23 @@ void blackenMargins(SDL_Renderer* renderer, const SDL_Rect& area, Vec2 windowSiz
 
 }  // namespace
 
+namespace {
+
+/// A call of `Window::drawJoined`, and the first of the pieces of batches that it draws.
+struct JoinedCall {
+    DrawList::Batch batch;
+    int firstPiece;
+};
+
+/// The part of a batch that falls within one of the parts that `Window::drawJoined` hands over, the call that draws
+/// it, and what it reaches in pixels of the target.
+struct JoinedPiece {
+    int call, first, end;
+    Bounds reach;
+};
+
+}  // namespace
+
 struct Window::Native {
     ~Native() {
         // The renderer takes its textures with it.
@@ -106,6 +123,12 @@ struct Window::Native {
     std::vector<SDL_Rect> rects;
     /// A call's indices, counted from the first vertex that it uses.
     std::vector<int> localIndices;
+    /// What `drawJoined` draws, kept from frame to frame so that it takes no new memory.
+    std::vector<JoinedCall> joinedCalls;
+    std::vector<JoinedPiece> joinedPieces;
+    std::vector<DrawList::Vertex> joinedVertices;
+    std::vector<int> joinedIndices, joinedCopy, joinedCopyFor;
+    std::vector<DrawList::Batch> joinedBatches;
     /// Hands the driver what it has been given, so that it starts filling: `glFlush`, where the renderer draws with
     /// OpenGL.
     void (*flushDriver)() = nullptr;
@@ -210,7 +233,7 @@ void Window::render(DrawList& list) {
         if (fromBase > 0) SDL_RenderCopy(renderer, native_->base, nullptr, nullptr);
         const double copied = fromBase > 0 ? static_cast<double>(area.w) * area.h : 0;
         const int handOver = native_->flushDriver ? native_->damage.handOver(fromBase, fromTail, copied) : fromTail;
-        drawBatches(list, list.vertices, list.indices, list.batches, fromBase, fromTail, handOver);
+        drawJoined(list, fromBase, fromTail, handOver);
         if (fromTail < std::ssize(list.indices)) {
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_RenderGeometry(renderer, native_->tail, native_->tailVertices.data(),
@@ -440,6 +463,113 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     const FrameDamage::Pieces& pieces = native.pieces;
     drawBatches(list, pieces.vertices, pieces.indices, pieces.batches);
     return true;
+}
+
+namespace {
+
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
+    Native& native = *native_;
+    std::vector<JoinedCall>& calls = native.joinedCalls;
+    std::vector<JoinedPiece>& pieces = native.joinedPieces;
+    // A batch falls in at most two pieces, one in each part.
+    if (pieces.capacity() < 2 * list.batches.size()) {
+        pieces.reserve(4 * list.batches.size());
+        calls.reserve(4 * list.batches.size());
+        native.joinedBatches.reserve(4 * list.batches.size());
+    }
+    const auto join = [&](int partFrom, int partTo) {
+        const std::size_t firstCall = calls.size();
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const DrawList::Batch& batch = list.batches[i];
+            const int first = std::max(batch.firstIndex, partFrom);
+            const int end = std::min(partTo, DrawList::Batch::endOf(list.batches, i, std::ssize(list.indices)));
+            if (first >= end) continue;
+            Bounds reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (int k = first; k < end; ++k) {
+                const Vec2 at = list.vertices[list.indices[k]].position;
+                reach = {glm::min(reach.min, at), glm::max(reach.max, at)};
+            }
+            // A pixel is filled where its centre lies within a triangle, and so within the box around its corners.
+            reach = {reach.min - 1.0f, reach.max + 1.0f};
+            // It is drawn before all that the calls after the one it joins draw, so it must overlap none of it. Each
+            // piece is asked on its own: the box around a call's pieces, as of cards in two rows, covers much that
+            // they do not.
+            const auto overlapsCall = [&](std::size_t c) {
+                for (std::size_t p = calls[c].firstPiece; p < pieces.size(); ++p) {
+                    if (pieces[p].call == static_cast<int>(c) && overlap(pieces[p].reach, reach)) return true;
+                }
+                return false;
+            };
+            std::size_t into = calls.size();
+            for (std::size_t c = calls.size(); c-- > firstCall;) {
+                const DrawList::Batch& other = calls[c].batch;
+                if (other.sampled == batch.sampled && other.clip == batch.clip &&
+                    (!batch.sampled || other.page == batch.page)) {
+                    into = c;
+                    break;
+                }
+                if (overlapsCall(c)) break;
+            }
+            if (into == calls.size()) calls.push_back({batch, static_cast<int>(pieces.size())});
+            pieces.push_back({static_cast<int>(into), first, end, reach});
+        }
+    };
+    calls.clear();
+    pieces.clear();
+    const bool split = handOver >= from && handOver < to;
+    join(from, split ? handOver : to);
+    const std::size_t callsBefore = calls.size();
+    if (split) join(handOver, to);
+    const std::size_t piecesInAll = pieces.size();
+    if (calls.size() == piecesInAll)
+        return drawBatches(list, list.vertices, list.indices, list.batches, from, to, handOver);
+
+    // Each call takes its own copy of the vertices that it uses, so that SDL, which looks at every vertex from a
+    // call's lowest to its highest, looks at no other call's.
+    std::vector<DrawList::Vertex>& vertices = native.joinedVertices;
+    std::vector<int>& indices = native.joinedIndices;
+    std::vector<DrawList::Batch>& batches = native.joinedBatches;
+    std::vector<int>& copied = native.joinedCopy;
+    std::vector<int>& copiedFor = native.joinedCopyFor;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    // Room for twice as many as now, so that a frame a little busier than those before takes no new memory.
+    if (copied.capacity() < list.vertices.size() || indices.capacity() < list.indices.size()) {
+        copied.reserve(2 * list.vertices.size());
+        copiedFor.reserve(2 * list.vertices.size());
+        vertices.reserve(2 * list.vertices.size());
+        indices.reserve(2 * list.indices.size());
+    }
+    copied.resize(list.vertices.size());
+    copiedFor.assign(list.vertices.size(), -1);
+    int handOverAt = -1;
+    for (std::size_t c = 0; c < calls.size(); ++c) {
+        if (c == callsBefore) handOverAt = static_cast<int>(indices.size());
+        DrawList::Batch batch = calls[c].batch;
+        batch.firstIndex = static_cast<int>(indices.size());
+        batches.push_back(batch);
+        for (std::size_t p = calls[c].firstPiece; p < piecesInAll; ++p) {
+            const auto& [call, first, end, reach] = pieces[p];
+            if (call != static_cast<int>(c)) continue;
+            for (int k = first; k < end; ++k) {
+                const int vertex = list.indices[k];
+                if (copiedFor[vertex] != static_cast<int>(c)) {
+                    copiedFor[vertex] = static_cast<int>(c);
+                    copied[vertex] = static_cast<int>(vertices.size());
+                    vertices.push_back(list.vertices[vertex]);
+                }
+                indices.push_back(copied[vertex]);
+            }
+        }
+    }
+    drawBatches(list, vertices, indices, batches, 0, static_cast<int>(indices.size()), handOverAt);
 }
 
 void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,

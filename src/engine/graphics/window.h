@@ -59,6 +59,11 @@ private:
     /// handed to the driver before the rest are given to it.
     void drawBatches(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
                      std::span<const DrawList::Batch> batches, int from = 0, int to = -1, int handOver = -1);
+    /// `drawBatches` of `list`'s own triangles, in fewer calls: a batch whose triangles overlap none of those drawn
+    /// between it and an earlier batch of the same kind, page and clip is drawn in that batch's call, which looks the
+    /// same. Plain and sampled batches alternate where a list of cards draws each card's large face, then its picture
+    /// and label, and each call that changes between them costs the driver more than its triangles.
+    void drawJoined(const DrawList& list, int from, int to, int handOver);
 
     Vec2 screenSize_;
     std::unique_ptr<Native> native_;

@@ -564,6 +564,64 @@ TEST(DrawList, OnlyWhatShowsBelowTheLineIsDrawnOfALargeBoxAndASmallOneWhole) {
     EXPECT_NEAR(highest, screen.y - 19, 0.01f);
     EXPECT_EQ(draw(small, 30, true).indices, draw(small, 30, false).indices);
     EXPECT_TRUE(draw(large, 10, true).indices.empty());
+
+    // What shows of a large lip is small, but it joins the plain call that its face opens, not the sampled one of the
+    // picture before it, so that none of its pixels sample the page.
+    DrawList card;
+    card.begin(screen, 1);
+    card.place({});
+    card.circle({400, 350}, 10, kWhite);
+    const int lip = std::ssize(card.indices);
+    const Bounds face{{20, 26}, {320, 226}};
+    card.roundedRectBelow({face.min - Vec2(0, 6), face.max - Vec2(0, 6)}, 20, kBlack, face.min.y + 20);
+    card.roundedRect(face, 20, kWhite);
+    ASSERT_EQ(card.batches.size(), 2u);
+    EXPECT_TRUE(card.batches[0].sampled);
+    EXPECT_FALSE(card.batches[1].sampled);
+    EXPECT_EQ(card.batches[1].firstIndex, lip);
+}
+
+TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) {
+    // Cards whose large plain faces and small sampled marks take turns, as the map choice's do: apart, the window
+    // draws every face in one call and every mark in another; overlapping, each face must still cover the mark
+    // before it. Drawn again with each card in a clip of its own, which no call can join, they must look the same.
+    const Vec2 screen{320, 200};
+    struct Case {
+        const char* name;
+        float step;
+        int rows;
+    };
+    // Cards in two rows go down each column before the next, as the map choice's grid does.
+    const Case cases[] = {
+        {"apart", 75, 1}, {"overlapping", 40, 1}, {"in two rows, apart", 75, 2}, {"in two rows, overlapping", 40, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            for (int card = 0; card < 4 * c.rows; ++card) {
+                // A hair wider each, which rounds to the same pixels.
+                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * (card + 1), 0)};
+                const float left = 10 + c.step * (card / c.rows), bottom = 10.0f + 100 * (card % c.rows);
+                const Color face = Color::fromBytes(30 * card, 200 - 20 * card, 120);
+                list.roundedRectBelow({{left, bottom - 3}, {left + 60, bottom + 77}}, 8, face * 0.5f, bottom + 8);
+                list.roundedRect({{left, bottom}, {left + 60, bottom + 80}}, 8, face);
+                list.circle({left + 42, bottom + 40}, 6, Color::fromBytes(250, 230, 30 * card));
+            }
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        ASSERT_GE(joined.batches.size(), 8u);
+        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
+        one.render(joined);
+        other.render(apart);
+        const Bitmap a = one.read(), b = other.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        EXPECT_EQ(largest, 0);
+    }
 }
 
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
