@@ -1,6 +1,7 @@
 #include "engine/graphics/atlas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +62,24 @@ Bitmap blobOf(Atlas::Blob blob, int radius) {
 
 /// Where the row of blobs ends, and the boxes' strip begins.
 const int kBlobsEnd = blobLeft(Atlas::Blob::square, 2 * Atlas::kLargestDisc);
+
+/// The chips' clear squares lie in a row below the smaller discs, from the white block on, where the row of blobs has
+/// room that nothing else takes.
+constexpr int kChipsTop = blobSide(Atlas::kLargestDisc / 2);
+
+int chipLeft(int radius) {
+    int left = kWhiteBlock;
+    for (int smaller = 1; smaller < radius; smaller *= 2) left += 2 * blobSide(smaller);
+    return left;
+}
+
+/// A square blob in the bottom left of a clear square twice as wide.
+Bitmap chipOf(int radius) {
+    const Bitmap blob = blobOf(Atlas::Blob::square, radius);
+    Bitmap chip(2 * blob.width, 2 * blob.height);
+    for (int y = 0; y < blob.height; ++y) std::copy_n(blob.at(0, y), blob.rowBytes(), chip.at(0, blob.height + y));
+    return chip;
+}
 
 /// A shelf takes what is down to half its height: pictures come in many heights, each halved again for smaller sizes,
 /// and a shelf for each height would fill a page with little on it.
@@ -126,6 +145,11 @@ Bounds Atlas::blobUv(Blob blob, int blobRadius) {
     return {corner / Vec2(kPageSize), (corner + Vec2(blobSide(blobRadius))) / Vec2(kPageSize)};
 }
 
+Bounds Atlas::chipUv(int blobRadius) {
+    const Vec2 corner(chipLeft(blobRadius), kChipsTop + blobSide(blobRadius));
+    return {corner / Vec2(kPageSize), (corner + Vec2(blobSide(blobRadius))) / Vec2(kPageSize)};
+}
+
 Atlas::Region Atlas::add(const Bitmap& bitmap) {
     return addPadded(padded(bitmap));
 }
@@ -184,6 +208,11 @@ void Atlas::addBlobs() {
         for (int radius = 1; radius <= kLargestDisc; radius *= 2)
             uploads_.push_back({pages_ - 1, blobLeft(blob, radius), 0, blobOf(blob, radius)});
     }
+    static_assert(kChipsTop + 2 * blobSide(kLargestChip) <= blobSide(kLargestDisc),
+                  "the chips lie within the row of blobs");
+    assert(chipLeft(2 * kLargestChip) <= blobLeft(Blob::disc, kLargestDisc));
+    for (int radius = 1; radius <= kLargestChip; radius *= 2)
+        uploads_.push_back({pages_ - 1, chipLeft(radius), kChipsTop, chipOf(radius)});
     // Then the boxes' strip, with whatever boxes the other pages hold; below it the rest of the row is a shelf like any
     // other.
     for (const auto& [key, box] : boxes_) uploads_.push_back({pages_ - 1, box.x, box.y, box.padded});

@@ -26,6 +26,11 @@ public:
     /// Where a blob lies on any page: a square whose centre is the blob's, and whose soft edge ends `blobRadius + 1`
     /// texels from its centre.
     static Bounds blobUv(Blob blob, int blobRadius);
+    /// Square blobs up to this half width lie a second time, each in the bottom left of a clear square twice as wide,
+    /// so that a small chip can be drawn as one triangle that holds its box, clear beyond it.
+    static constexpr int kLargestChip = 16;
+    /// Where such a blob lies, as `blobUv` says; the square's clear rest lies above it and to its right.
+    static Bounds chipUv(int blobRadius);
 
     struct Region {
         int generation = 0;

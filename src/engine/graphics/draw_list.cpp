@@ -25,8 +25,9 @@ constexpr float kMostBlobMagnification = 2;
 /// How much wider than tall a box's rounded corners may be drawn, as a share, and still be round.
 constexpr float kMostCornerStretch = 0.01f;
 /// A box with square corners this small, in pixels along its longer side, and at most twice as long as it is wide, is
-/// one quad of the square blob stretched, as a chip of confetti is: its soft ends widen by a pixel at most, where cut
-/// like a capsule it took three quads.
+/// one triangle over the square blob stretched, as a chip of confetti is: its soft ends widen by a pixel at most, where
+/// cut like a capsule it took three quads, and a software driver takes one triangle in about two thirds of the time
+/// that it takes two.
 constexpr float kLongestStretchedChip = 24;
 /// Texels of a disc's soft edge, inwards from its radius, that linear sampling may blend into what a dot surely hides.
 constexpr float kDiscEdgeTexels = 3;
@@ -270,7 +271,10 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
     int columns = xs[2] > xs[1] ? 4 : 2, rows = ys[2] > ys[1] ? 4 : 2;
     const Vec2 boxPixels = size * pixels;
     const float longer = std::max(boxPixels.x, boxPixels.y), shorter = std::min(boxPixels.x, boxPixels.y);
-    if (!round && longer <= kLongestStretchedChip && longer <= 2 * shorter) columns = rows = 2;
+    if (!round && longer <= kLongestStretchedChip && longer <= 2 * shorter && blob <= Atlas::kLargestChip) {
+        chip(outer, blob, edge, color);
+        return true;
+    }
     // A box of nine slices, drawn at one size in one place frame after frame, has a picture of its two ends drawn for
     // it on every page, as wide as the box is across, so that it takes three. The picture lies with its ends at its
     // top and bottom, which keeps it low on the page; a wide box turns it.
@@ -308,6 +312,21 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
         }
     }
     return true;
+}
+
+void DrawList::chip(const Bounds& outer, int blob, float edge, Color color) {
+    // The triangle reaches as far again beyond the chip's far sides, over the clear rest of the blob's square, and
+    // takes the blob's texels over the chip just as a quad of them would.
+    const Bounds uv = Atlas::chipUv(blob);
+    const Vec2 near{blend(uv.min.x, uv.max.x, 0.5f - edge), blend(uv.max.y, uv.min.y, 0.5f - edge)};
+    const Vec2 far{blend(uv.min.x, uv.max.x, 0.5f + edge), blend(uv.max.y, uv.min.y, 0.5f + edge)};
+    const Vec2 reach = 2.0f * (far - near), across = 2.0f * outer.size();
+    const int first = continueBatch(batches.empty() ? 0 : batches.back().page);
+    const auto packed = pack(color);
+    vertices.push_back({toPixels(outer.min), packed, near});
+    vertices.push_back({toPixels(outer.min + Vec2(across.x, 0)), packed, near + Vec2(reach.x, 0)});
+    vertices.push_back({toPixels(outer.min + Vec2(0, across.y)), packed, near + Vec2(0, reach.y)});
+    indices.insert(indices.end(), {first, first + 1, first + 2});
 }
 
 std::optional<Bounds> DrawList::surelyFilled(const Bounds& box, float radius, Color color) const {

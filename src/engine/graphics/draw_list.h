@@ -133,6 +133,9 @@ private:
     /// Draws a rounded box from the discs on the pages, as up to nine quads. False if it is better drawn as a polygon:
     /// large enough for a call of its own, or rounder than the largest disc.
     bool slicedRect(const Bounds& box, float radius, Color color);
+    /// A small chip as one triangle that holds `outer`, its box with the feather, over the square blob of `blob` texels
+    /// in its clear square; `edge` is where the blob's soft edge ends, from its centre, as a share of the square.
+    void chip(const Bounds& outer, int blob, float edge, Color color);
     void startOver(Color color);
     /// A dot of `dots` in pixels of the target: all that it tints lies within `reach` of its centre, and all within
     /// `core` it hides. A dot that hides nothing has a core of 0.

@@ -647,9 +647,9 @@ TEST(DrawList, SmallShapesAreAFewQuadsWithTheSoftEdgeOfTheirOutline) {
         {Bounds::around({50, 30}, Vec2(26.6f)), 13.3f, 2, 2},  // a circle between two discs' sizes
         {{{80, 10}, {150, 40}}, 6, 18, 6},                     // a card: corners, sides and middle; then two ends
         {{{10, 60}, {50, 66}}, 0, 6, 6},                       // a long chip: ends and middle of a square
-        {{{20, 100}, {34, 108}}, 0, 2, 2},                     // a short chip: a square stretched
+        {{{20, 100}, {34, 108}}, 0, 1, 1},                     // a short chip: a square stretched, in one triangle
         {{{70, 60}, {150, 84}}, 12, 6, 6},                     // a capsule: two ends and a middle
-        {{{5, 80}, {12, 87}}, 0, 2, 2},                        // a square speck
+        {{{5, 80}, {12, 87}}, 0, 1, 1},                        // a square speck
         {{{170.3f, 12.6f}, {231.1f, 47.2f}}, 9.5f, 18, 6},     // a card between pixels
         {{{250, 10}, {280, 90}}, 8, 18, 6},                    // a tall card
     };
