@@ -49,6 +49,14 @@ const std::array<Vec2, kDotEdgeProbes> kAroundADot = [] {
     return around;
 }();
 
+/// Appends a triangle's indices. Given as a list to `insert`, they went through the library's general insertion, out of
+/// line, which took nearly half of the time to crop Home's frame.
+void addTriangle(std::vector<int>& indices, int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+}
+
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
 }
@@ -425,10 +433,13 @@ void DrawList::glow(Vec2 centre, float radius, Color color) {
 }
 
 bool DrawList::project(std::span<const Vec2> points, float margin) {
-    projected_.clear();
-    for (const Vec2 point : points) projected_.push_back(toPixels(point));
-    Bounds covered{projected_[0], projected_[0]};
-    for (const Vec2 point : projected_) covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+    // In one pass, into room kept from the last shape.
+    projected_.resize(points.size());
+    Bounds covered{toPixels(points[0]), toPixels(points[0])};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 point = projected_[i] = toPixels(points[i]);
+        covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+    }
     const Bounds clip = toTarget(state.clip);
     covered = {covered.min - margin, covered.max + margin};
     const Vec2 seen = glm::max(glm::min(covered.max, clip.max) - glm::max(covered.min, clip.min), Vec2(0));
@@ -507,7 +518,7 @@ void DrawList::cropToTarget() {
             const Vec2 a = vertices[ia].position, bb = vertices[ib].position, c = vertices[ic].position;
             if (cover < covers_.size() && hidden(glm::min(glm::min(a, bb), c), glm::max(glm::max(a, bb), c))) continue;
             if (!outside(a) && !outside(bb) && !outside(c)) {
-                cropped_.insert(cropped_.end(), {ia, ib, ic});
+                addTriangle(cropped_, ia, ib, ic);
                 continue;
             }
             const Vec2 low = glm::min(glm::min(a, bb), c), high = glm::max(glm::max(a, bb), c);
@@ -515,8 +526,7 @@ void DrawList::cropToTarget() {
             polygon_.assign({vertices[ia], vertices[ib], vertices[ic]});
             cutTo(box, polygon_, spare_);
             const int start = static_cast<int>(vertices.size());
-            for (int k = 2; k < std::ssize(polygon_); ++k)
-                cropped_.insert(cropped_.end(), {start, start + k - 1, start + k});
+            for (int k = 2; k < std::ssize(polygon_); ++k) addTriangle(cropped_, start, start + k - 1, start + k);
             if (polygon_.size() >= 3) vertices.insert(vertices.end(), polygon_.begin(), polygon_.end());
         }
     }
@@ -553,7 +563,8 @@ void DrawList::addPlain(Vec2 position, std::array<std::uint8_t, 4> color) {
 }
 
 void DrawList::addQuad(int a, int b, int c, int d) {
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    addTriangle(indices, a, b, c);
+    addTriangle(indices, a, c, d);
 }
 
 }  // namespace crumple

@@ -50,6 +50,13 @@ std::uint64_t digestOf(const DrawList::Vertex& vertex) {
            (scramble(last ^ 0x85ebca6b27d4eb2f) * 5);
 }
 
+/// Appends a triangle's indices, which `insert` of a list does out of line.
+void addTriangle(std::vector<int>& indices, int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+}
+
 Bounds boundsOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c) {
     return {glm::min(glm::min(a.position, b.position), c.position),
             glm::max(glm::max(a.position, b.position), c.position)};
@@ -357,8 +364,10 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
                 const int first = static_cast<int>(into.vertices.size());
                 if (covered.min.x >= area.min.x && covered.min.y >= area.min.y && covered.max.x <= area.max.x &&
                     covered.max.y <= area.max.y) {
-                    into.vertices.insert(into.vertices.end(), {a, bb, c});
-                    into.indices.insert(into.indices.end(), {first, first + 1, first + 2});
+                    into.vertices.push_back(a);
+                    into.vertices.push_back(bb);
+                    into.vertices.push_back(c);
+                    addTriangle(into.indices, first, first + 1, first + 2);
                     into.fill += areaOf(std::array{a, bb, c});
                     continue;
                 }
@@ -366,7 +375,7 @@ void FrameDamage::cut(const DrawList& list, Pieces& into) const {
                 cutTo(area, polygon, spare);
                 if (polygon.size() < 3) continue;
                 for (int k = 2; k < std::ssize(polygon); ++k)
-                    into.indices.insert(into.indices.end(), {first, first + k - 1, first + k});
+                    addTriangle(into.indices, first, first + k - 1, first + k);
                 into.vertices.insert(into.vertices.end(), polygon.begin(), polygon.end());
                 into.fill += areaOf(polygon);
             }
