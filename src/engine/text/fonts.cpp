@@ -21,7 +21,7 @@ constexpr float kFixedPoint = 64;
 constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 /// Glyphs are drawn at sizes a third of an octave apart, so that a growing text does not draw them anew every frame.
-int rasterSize(float pixelsPerEm) {
+int rasterSizeOf(float pixelsPerEm) {
     return static_cast<int>(std::exp2(std::ceil(3 * std::log2(std::clamp(pixelsPerEm, 8.0f, 256.0f))) / 3) + 0.5f);
 }
 
@@ -60,7 +60,16 @@ std::optional<hb_script_t> soleScript(std::u32string_view line) {
 }  // namespace
 
 Fonts& Fonts::shared() {
-    return content().asset<Fonts>("engine.yaml");
+    // Every text asks for them each time that it is drawn, and finding the asset by its type and name, which compares
+    // the names of types, cost about as much as drawing a letter.
+    struct Known {
+        std::uint64_t content = 0;
+        Fonts* fonts = nullptr;
+    };
+    thread_local Known known;
+    if (!known.fonts || known.content != content().serial())
+        known = {content().serial(), &content().asset<Fonts>("engine.yaml")};
+    return *known.fonts;
 }
 
 Fonts::Fonts(const std::string& settingsFile) {
@@ -185,6 +194,15 @@ std::pair<Color, Color> unpackColours(std::uint64_t packed) {
 const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline,
                                  bool resizing) {
     return image(atlas, Key{font, glyph, outline, 0, rasterSize(pixelsPerEm)}, resizing);
+}
+
+int Fonts::rasterSize(float pixelsPerEm) {
+    // The letters of a text are all drawn at one size, which takes a logarithm and a power to find.
+    if (pixelsPerEm != lastPixelsPerEm_) {
+        lastPixelsPerEm_ = pixelsPerEm;
+        lastRasterSize_ = rasterSizeOf(pixelsPerEm);
+    }
+    return lastRasterSize_;
 }
 
 const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <memory_resource>
 #include <mutex>
@@ -91,6 +92,8 @@ private:
     static constexpr std::size_t kQueueRoom = 1024;
 
     int fontOf(char32_t character) const;
+    /// The pixels per em that a glyph is drawn at, for those that it is asked at.
+    int rasterSize(float pixelsPerEm);
     const Image& image(Atlas& atlas, const Key& key, bool resizing);
     static Drawn render(FT_FaceRec_* face, float embolden, unsigned glyph, int pixels, float outline);
     /// What `key` asks for: a white glyph, or one in its colours over its outline.
@@ -111,6 +114,9 @@ private:
     /// Entries are never erased, so they come from memory set aside at the start rather than one allocation each.
     std::pmr::monotonic_buffer_resource entryMemory_{kEntryMemory};
     Entries images_{&entryMemory_};
+    /// The pixels per em that a glyph was last asked at, and the size that it is drawn at.
+    float lastPixelsPerEm_ = std::numeric_limits<float>::quiet_NaN();
+    int lastRasterSize_ = 0;
 
     std::mutex mutex_;
     std::condition_variable asked_;
