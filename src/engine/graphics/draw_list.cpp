@@ -49,14 +49,6 @@ const std::array<Vec2, kDotEdgeProbes> kAroundADot = [] {
     return around;
 }();
 
-/// Appends a triangle's indices. Given as a list to `insert`, they went through the library's general insertion, out of
-/// line, which took nearly half of the time to crop Home's frame.
-void addTriangle(std::vector<int>& indices, int a, int b, int c) {
-    indices.push_back(a);
-    indices.push_back(b);
-    indices.push_back(c);
-}
-
 std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
 }
@@ -209,8 +201,7 @@ void DrawList::polygonInCall(std::span<const Vec2> outline, Color color, std::sp
         addQuad(here, here + 1, next + 1, next);
     }
     for (const int corner : triangles) indices.push_back(first + 2 * corner);
-    for (int i = 2; triangles.empty() && i < count; ++i)
-        indices.insert(indices.end(), {first, first + 2 * i - 2, first + 2 * i});
+    for (int i = 2; triangles.empty() && i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
 }
 
 bool DrawList::beginBox(const Bounds& box, float radius, Color color) {
@@ -334,7 +325,7 @@ void DrawList::chip(const Bounds& outer, int blob, float edge, Color color) {
     vertices.push_back({toPixels(outer.min), packed, near});
     vertices.push_back({toPixels(outer.min + Vec2(across.x, 0)), packed, near + Vec2(reach.x, 0)});
     vertices.push_back({toPixels(outer.min + Vec2(0, across.y)), packed, near + Vec2(0, reach.y)});
-    indices.insert(indices.end(), {first, first + 1, first + 2});
+    addTriangle(indices, first, first + 1, first + 2);
 }
 
 std::optional<Bounds> DrawList::surelyFilled(const Bounds& box, float radius, Color color) const {
@@ -428,7 +419,7 @@ void DrawList::glow(Vec2 centre, float radius, Color color) {
     addPlain(projected_[0], packed);
     for (int i = 0; i < kGlowSides; ++i) {
         addPlain(projected_[0] + directionOf(360.0f * i / kGlowSides) * pixels, {});
-        indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % kGlowSides});
+        addTriangle(indices, first, first + 1 + i, first + 1 + (i + 1) % kGlowSides);
     }
 }
 

@@ -3,12 +3,21 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/transform.h"
 #include "engine/graphics/picture.h"
 
 namespace crumple {
+
+/// Appends a triangle's indices. Given as a list to `insert`, they go through the library's general insertion, out of
+/// line, which took nearly half of the time to crop Home's frame.
+inline void addTriangle(std::vector<int>& indices, int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+}
 
 /// One frame as triangles, ready for the renderer. Making it needs no display. Shapes are given in the space of the
 /// last `place`, and get a feathered edge one pixel wide.

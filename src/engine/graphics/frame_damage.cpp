@@ -50,13 +50,6 @@ std::uint64_t digestOf(const DrawList::Vertex& vertex) {
            (scramble(last ^ 0x85ebca6b27d4eb2f) * 5);
 }
 
-/// Appends a triangle's indices, which `insert` of a list does out of line.
-void addTriangle(std::vector<int>& indices, int a, int b, int c) {
-    indices.push_back(a);
-    indices.push_back(b);
-    indices.push_back(c);
-}
-
 Bounds boundsOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c) {
     return {glm::min(glm::min(a.position, b.position), c.position),
             glm::max(glm::max(a.position, b.position), c.position)};
