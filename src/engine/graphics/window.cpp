@@ -140,6 +140,7 @@ struct Window::Native {
     /// Frames since one that could be kept was followed by one drawn whole for its changes.
     int sinceBroken = kFramesAfterBreak;
     int keptAfresh = 0;
+    int callsGiven = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -196,6 +197,7 @@ Vec2 Window::size() const {
 
 void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
+    native_->callsGiven = 0;
     list.cropToTarget();
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
@@ -495,8 +497,10 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                 const Vec2 at = list.vertices[list.indices[k]].position;
                 reach = {glm::min(reach.min, at), glm::max(reach.max, at)};
             }
-            // A pixel is filled where its centre lies within a triangle, and so within the box around its corners.
-            reach = {reach.min - 1.0f, reach.max + 1.0f};
+            // A pixel is filled where its centre lies within a triangle, and so within the box around its corners: the
+            // pixels whose centres that box holds, with a little room for the driver's rounding of corners.
+            constexpr float kRounding = 1.0f / 64;
+            reach = {glm::ceil(reach.min - 0.5f - kRounding), glm::floor(reach.max - 0.5f + kRounding) + 1.0f};
             // It is drawn before all that the calls after the one it joins draw, so it must overlap none of it. Each
             // piece is asked on its own: the box around a call's pieces, as of cards in two rows, covers much that
             // they do not.
@@ -507,6 +511,7 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                 return false;
             };
             std::size_t into = calls.size();
+            bool overlapsAny = false;
             for (std::size_t c = calls.size(); c-- > firstCall;) {
                 const DrawList::Batch& other = calls[c].batch;
                 if (other.sampled == batch.sampled && other.clip == batch.clip &&
@@ -514,9 +519,21 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                     into = c;
                     break;
                 }
-                if (overlapsCall(c)) break;
+                if (overlapsCall(c)) {
+                    overlapsAny = true;
+                    break;
+                }
             }
-            if (into == calls.size()) calls.push_back({batch, static_cast<int>(pieces.size())});
+            if (into == calls.size() && !overlapsAny && calls.size() > firstCall) {
+                // It overlaps nothing before it, so it goes first, and what comes after may join the call that was
+                // last: Home's ground, which what lies behind it is cut to meet, parts its two sampled calls.
+                into = firstCall;
+                for (JoinedPiece& piece : pieces) piece.call += piece.call >= static_cast<int>(firstCall);
+                calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(firstCall),
+                             {batch, static_cast<int>(pieces.size())});
+            } else if (into == calls.size()) {
+                calls.push_back({batch, static_cast<int>(pieces.size())});
+            }
             pieces.push_back({static_cast<int>(into), first, end, reach});
         }
     };
@@ -601,6 +618,7 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
                               kStride, *highest - *lowest + 1, local.data(), end - first, sizeof(int));
+        ++native_->callsGiven;
     }
 }
 
@@ -628,6 +646,10 @@ void Window::finish() const {
 
 int Window::keptAfresh() const {
     return native_->keptAfresh;
+}
+
+int Window::callsGiven() const {
+    return native_->callsGiven;
 }
 
 void Window::present() {
