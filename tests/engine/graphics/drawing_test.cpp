@@ -689,6 +689,54 @@ TEST(DrawList, ABandsInsideIsDrawnFirstWhereNothingBeforeItTouchesItAndLooksTheS
     }
 }
 
+TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJoinAcrossIt) {
+    // A sampled dot, a large plain box that overlaps nothing before it, a dot apart from both, which joins the first,
+    // and then a shape over one of them. A dot over the box joins the dots' call, with the box drawn first; a box
+    // over the first dot joins the box's call where it stands, which drawing the box first would part from it.
+    const Vec2 screen{320, 200};
+    struct Case {
+        const char* name;
+        bool dotOverTheBox;
+        int calls;
+    };
+    const Case cases[] = {{"a dot over the box", true, 2}, {"a box over the dot", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            const auto clip = [&](int shape) {
+                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
+            };
+            clip(1);
+            list.circle({50, 50}, 10, Color::fromBytes(250, 200, 40));
+            clip(2);
+            list.roundedRect({{150, 20}, {230, 100}}, 6, Color::fromBytes(40, 90, 200));
+            clip(3);
+            list.circle({280, 170}, 8, Color::fromBytes(90, 220, 220));
+            clip(4);
+            if (c.dotOverTheBox) {
+                list.circle({150, 60}, 12, Color::fromBytes(200, 40, 90).withAlpha(0.8f));
+            } else {
+                list.roundedRect({{40, 40}, {120, 120}}, 6, Color::fromBytes(30, 160, 80).withAlpha(0.8f));
+            }
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
+        one.render(joined);
+        other.render(apart);
+        EXPECT_EQ(one.callsGiven(), c.calls);
+        EXPECT_EQ(other.callsGiven(), 4);
+        const Bitmap a = one.read(), b = other.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        EXPECT_EQ(largest, 0);
+    }
+}
+
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
 float softCover(float signedDistance) {
     return std::clamp(1 - signedDistance, 0.0f, 1.0f);
