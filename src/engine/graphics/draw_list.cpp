@@ -190,7 +190,14 @@ void DrawList::polygonInCall(std::span<const Vec2> outline, Color color, std::sp
                              float callPixels) {
     if (outline.size() < 3 || color.a <= 0 || !project(outline, kFeather)) return;
     const int count = static_cast<int>(outline.size());
-    const int first = continueBatch(kAnyPage, std::max(projectedPixels_, callPixels));
+    const int first = featheredOutline(color, std::max(projectedPixels_, callPixels));
+    for (const int corner : triangles) indices.push_back(first + 2 * corner);
+    for (int i = 2; triangles.empty() && i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
+}
+
+int DrawList::featheredOutline(Color color, float callPixels) {
+    const int count = static_cast<int>(projected_.size());
+    const int first = continueBatch(kAnyPage, callPixels);
     const auto packed = pack(color);
     // The feather lies wholly outside, so that shapes which abut leave no seam.
     const float outwards = signedArea(projected_) > 0 ? -kFeather : kFeather;
@@ -200,26 +207,44 @@ void DrawList::polygonInCall(std::span<const Vec2> outline, Color color, std::sp
         const int here = first + 2 * i, next = first + 2 * ((i + 1) % count);
         addQuad(here, here + 1, next + 1, next);
     }
-    for (const int corner : triangles) indices.push_back(first + 2 * corner);
-    for (int i = 2; triangles.empty() && i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
+    return first;
 }
 
-bool DrawList::beginBox(const Bounds& box, float radius, Color color) {
-    if (!(box.size().x > 0 && box.size().y > 0)) return false;
+DrawList::BoxSeen DrawList::beginBox(const Bounds& box, float radius, Color color) {
+    if (!(box.size().x > 0 && box.size().y > 0)) return BoxSeen::hidden;
     if (hidesScreen(box, radius, color)) {
         startOver(color);
-        return false;
+        return BoxSeen::hidden;
     }
-    noteBand(box, radius, color);
-    return true;
+    return noteBand(box, radius, color) ? BoxSeen::band : BoxSeen::shown;
 }
 
 void DrawList::roundedRect(const Bounds& box, float radius, Color color) {
-    if (beginBox(box, radius, color) && !slicedRect(box, radius, color)) polygon(roundedOutline(box, radius), color);
+    const BoxSeen seen = beginBox(box, radius, color);
+    if (seen != BoxSeen::hidden && !slicedRect(box, radius, color)) boxOutline(box, radius, color, seen);
 }
 
 void DrawList::roundedPolygon(const Bounds& box, float radius, Color color) {
-    if (beginBox(box, radius, color)) polygon(roundedOutline(box, radius), color);
+    if (const BoxSeen seen = beginBox(box, radius, color); seen != BoxSeen::hidden)
+        boxOutline(box, radius, color, seen);
+}
+
+void DrawList::boxOutline(const Bounds& box, float radius, Color color, BoxSeen seen) {
+    const std::span<const Vec2> outline = roundedOutline(box, radius);
+    if (seen != BoxSeen::band) return polygon(outline, color);
+    // What comes before a band is cut to meet its inside, which then touches none of it, so that the window may draw
+    // the inside first, in a plain call of its own, and go on with the call that was open before the band after it.
+    // Its feather lies over what comes before it, so it stays in its place, in whatever batch is open: drawn there
+    // from the page's white texel, it looks as it does in a call without the page.
+    if (outline.size() < 3 || color.a <= 0 || !project(outline, kFeather)) return;
+    const float insidePixels = projectedPixels_;
+    float perimeter = 0;
+    for (std::size_t i = 0; i < projected_.size(); ++i)
+        perimeter += distance(projected_[i], projected_[(i + 1) % projected_.size()]);
+    const int first = featheredOutline(color, std::min(perimeter * kFeather, insidePixels));
+    const int count = static_cast<int>(outline.size());
+    continueBatch(kAnyPage, insidePixels);
+    for (int i = 2; i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
 }
 
 void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, float top) {
@@ -344,9 +369,9 @@ bool DrawList::hidesScreen(const Bounds& box, float radius, Color color) const {
            filled->max.y >= screen.max.y;
 }
 
-void DrawList::noteBand(const Bounds& box, float radius, Color color) {
+bool DrawList::noteBand(const Bounds& box, float radius, Color color) {
     const std::optional<Bounds> filled = surelyFilled(box, radius, color);
-    if (!filled) return;
+    if (!filled) return false;
     const Bounds screen = target();
     const bool across = filled->min.x <= screen.min.x && filled->max.x >= screen.max.x;
     const bool down = filled->min.y <= screen.min.y && filled->max.y >= screen.max.y;
@@ -355,10 +380,11 @@ void DrawList::noteBand(const Bounds& box, float radius, Color color) {
     const int from = static_cast<int>(indices.size());
     if ((across && atTopOrBottom) || (down && atASide)) {
         bands_.push_back({from, *filled});
-    } else if (const Vec2 size = filled->size();
-               size.x * size.y >= kLeastCoverShare * screen.size().x * screen.size().y) {
-        covers_.push_back({from, *filled});
+        return true;
     }
+    if (const Vec2 size = filled->size(); size.x * size.y >= kLeastCoverShare * screen.size().x * screen.size().y)
+        covers_.push_back({from, *filled});
+    return false;
 }
 
 void DrawList::startOver(Color color) {

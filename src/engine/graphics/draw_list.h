@@ -133,12 +133,18 @@ private:
     /// Of an opaque upright box, in pixels of the target, what it fills wholly.
     std::optional<Bounds> surelyFilled(const Bounds& box, float radius, Color color) const;
     bool hidesScreen(const Bounds& box, float radius, Color color) const;
-    /// What every box does before it is drawn: notes what it hides, or becomes the background if it hides the screen.
-    /// False if nothing is left to draw.
-    bool beginBox(const Bounds& box, float radius, Color color);
-    /// Remembers a box that hides the target from one of its edges, along the whole of that edge, or a large one that
-    /// hides what lies wholly within it.
-    void noteBand(const Bounds& box, float radius, Color color);
+    enum class BoxSeen { hidden, shown, band };
+    /// What every box does before it is drawn: notes what it hides, or becomes the background if it hides the screen,
+    /// which leaves nothing to draw.
+    BoxSeen beginBox(const Bounds& box, float radius, Color color);
+    /// Remembers a box that hides the target from one of its edges, along the whole of that edge, and returns true; or
+    /// a large one that hides what lies wholly within it.
+    bool noteBand(const Bounds& box, float radius, Color color);
+    /// A box as its outline, as `polygon` draws it, but a band's inside in a plain batch after its feather.
+    void boxOutline(const Bounds& box, float radius, Color color, BoxSeen seen);
+    /// The feather around `projected_`, in a batch chosen as for a plain shape of `callPixels`. Returns the index of
+    /// its first vertex: each point's inner vertex, then its outer one.
+    int featheredOutline(Color color, float callPixels);
     /// Draws a rounded box from the discs on the pages, as up to nine quads. False if it is better drawn as a polygon:
     /// large enough for a call of its own, or rounder than the largest disc.
     bool slicedRect(const Bounds& box, float radius, Color color);

@@ -75,6 +75,8 @@ namespace {
 struct JoinedCall {
     DrawList::Batch batch;
     int firstPiece;
+    /// Whether it overlaps nothing drawn before it in its part, so that it may be drawn first.
+    bool free;
 };
 
 /// The part of a batch that falls within one of the parts that `Window::drawJoined` hands over, the call that draws
@@ -124,8 +126,11 @@ struct Window::Native {
     /// A call's indices, counted from the first vertex that it uses.
     std::vector<int> localIndices;
     /// What `drawJoined` draws, kept from frame to frame so that it takes no new memory.
-    std::vector<JoinedCall> joinedCalls;
+    std::vector<JoinedCall> joinedCalls, joinedCallsBefore;
     std::vector<JoinedPiece> joinedPieces;
+    /// The free calls that a batch overlaps between it and the call that it joins, and the calls' new order and
+    /// places once those go first.
+    std::vector<std::size_t> joinedFreed, joinedOrder, joinedPlace;
     std::vector<DrawList::Vertex> joinedVertices;
     std::vector<int> joinedIndices, joinedCopy, joinedCopyFor;
     std::vector<DrawList::Batch> joinedBatches;
@@ -140,6 +145,7 @@ struct Window::Native {
     /// Frames since one that could be kept was followed by one drawn whole for its changes.
     int sinceBroken = kFramesAfterBreak;
     int keptAfresh = 0;
+    int callsGiven = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -196,6 +202,7 @@ Vec2 Window::size() const {
 
 void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
+    native_->callsGiven = 0;
     list.cropToTarget();
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
@@ -477,12 +484,37 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
     Native& native = *native_;
     std::vector<JoinedCall>& calls = native.joinedCalls;
     std::vector<JoinedPiece>& pieces = native.joinedPieces;
+    // Moves the calls in `joinedFreed` ahead of the others from `firstCall` on, keeping the order within each, and
+    // returns the place that the call at `at` moves to.
+    const auto drawFirst = [&](std::size_t firstCall, std::size_t at) {
+        std::vector<std::size_t>& order = native.joinedOrder;
+        std::vector<std::size_t>& place = native.joinedPlace;
+        const std::vector<std::size_t>& freed = native.joinedFreed;
+        order.assign(freed.rbegin(), freed.rend());
+        for (std::size_t c = firstCall; c < calls.size(); ++c) {
+            if (std::ranges::find(freed, c) == freed.end()) order.push_back(c);
+        }
+        place.resize(calls.size());
+        native.joinedCallsBefore.assign(calls.begin(), calls.end());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            place[order[k]] = firstCall + k;
+            calls[firstCall + k] = native.joinedCallsBefore[order[k]];
+        }
+        for (JoinedPiece& piece : pieces) {
+            if (piece.call >= static_cast<int>(firstCall)) piece.call = static_cast<int>(place[piece.call]);
+        }
+        return place[at];
+    };
     // A batch falls in at most two pieces, one in each part.
     if (pieces.capacity() < 2 * list.batches.size()) {
         pieces.reserve(4 * list.batches.size());
         calls.reserve(4 * list.batches.size());
         native.joinedBatches.reserve(4 * list.batches.size());
+        for (std::vector<std::size_t>* room : {&native.joinedFreed, &native.joinedOrder, &native.joinedPlace})
+            room->reserve(4 * list.batches.size());
+        native.joinedCallsBefore.reserve(4 * list.batches.size());
     }
+    std::vector<std::size_t>& freed = native.joinedFreed;
     const auto join = [&](int partFrom, int partTo) {
         const std::size_t firstCall = calls.size();
         for (std::size_t i = 0; i < list.batches.size(); ++i) {
@@ -495,8 +527,10 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                 const Vec2 at = list.vertices[list.indices[k]].position;
                 reach = {glm::min(reach.min, at), glm::max(reach.max, at)};
             }
-            // A pixel is filled where its centre lies within a triangle, and so within the box around its corners.
-            reach = {reach.min - 1.0f, reach.max + 1.0f};
+            // A pixel is filled where its centre lies within a triangle, and so within the box around its corners: the
+            // pixels whose centres that box holds, with a little room for the driver's rounding of corners.
+            constexpr float kRounding = 1.0f / 64;
+            reach = {glm::ceil(reach.min - 0.5f - kRounding), glm::floor(reach.max - 0.5f + kRounding) + 1.0f};
             // It is drawn before all that the calls after the one it joins draw, so it must overlap none of it. Each
             // piece is asked on its own: the box around a call's pieces, as of cards in two rows, covers much that
             // they do not.
@@ -507,6 +541,8 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                 return false;
             };
             std::size_t into = calls.size();
+            bool overlapsAny = false;
+            freed.clear();
             for (std::size_t c = calls.size(); c-- > firstCall;) {
                 const DrawList::Batch& other = calls[c].batch;
                 if (other.sampled == batch.sampled && other.clip == batch.clip &&
@@ -514,9 +550,22 @@ void Window::drawJoined(const DrawList& list, int from, int to, int handOver) {
                     into = c;
                     break;
                 }
-                if (overlapsCall(c)) break;
+                if (overlapsCall(c)) {
+                    overlapsAny = true;
+                    // A call that overlaps nothing before it can be drawn first, out of the way: an opaque band's
+                    // inside, which what lies behind the band is cut to meet, such as Home's ground between the
+                    // sampled calls of what lies behind it and over it.
+                    if (!calls[c].free) break;
+                    freed.push_back(c);
+                }
             }
-            if (into == calls.size()) calls.push_back({batch, static_cast<int>(pieces.size())});
+            if (into == calls.size()) {
+                calls.push_back({batch, static_cast<int>(pieces.size()), !overlapsAny});
+            } else {
+                if (!freed.empty()) into = drawFirst(firstCall, into);
+                // What joins it may overlap what lies before it.
+                calls[into].free = false;
+            }
             pieces.push_back({static_cast<int>(into), first, end, reach});
         }
     };
@@ -601,6 +650,7 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
                               kStride, *highest - *lowest + 1, local.data(), end - first, sizeof(int));
+        ++native_->callsGiven;
     }
 }
 
@@ -628,6 +678,10 @@ void Window::finish() const {
 
 int Window::keptAfresh() const {
     return native_->keptAfresh;
+}
+
+int Window::callsGiven() const {
+    return native_->callsGiven;
 }
 
 void Window::present() {

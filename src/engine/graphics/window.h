@@ -37,6 +37,8 @@ public:
     /// How many times, since it opened, the window has drawn a kept frame afresh, or a kept base or end: each costs
     /// its frame about as much again as drawing it whole.
     int keptAfresh() const;
+    /// How many calls the driver was given for the triangles of the last frame that `render` drew.
+    int callsGiven() const;
 
 private:
     struct Native;

@@ -624,6 +624,119 @@ TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) 
     }
 }
 
+TEST(DrawList, ABandsInsideIsDrawnFirstWhereNothingBeforeItTouchesItAndLooksTheSame) {
+    // Sampled dots lie behind an opaque band along an edge, some across its edge, and more lie over it, as Home's
+    // backdrop, ground and rider do. What comes before the band is cut to meet its inside, so the window draws the
+    // inside first and the dots in one call, with the band's feather among them, in its place. Drawn again with each
+    // dot in a clip of its own, which no call can join, the band drawn whole in its place, it must look the same.
+    const Vec2 screen{320, 200};
+    struct Case {
+        const char* name;
+        Bounds band;
+        float radius;
+        int calls;
+    };
+    const Case cases[] = {
+        {"a ground whose top lies between pixels", {{-10, -20}, {330, 61.3f}}, 0, 2},
+        {"a wall whose edge lies between pixels", {{-20, -10}, {80.4f, 210}}, 0, 2},
+        {"a ceiling", {{-10, 133.7f}, {330, 220}}, 0, 2},
+        // A pixel's centre on its edge might be drawn by both, and the rounding leaves room under its edge where the
+        // dots before it still show: drawn in its place, it parts the dots' calls.
+        {"a ground whose top lies on the pixels' centres", {{-10, -20}, {330, 60.5f}}, 0, 3},
+        {"a rounded ground", {{-30, -20}, {350, 61.3f}}, 12, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            int dot = 0;
+            const auto dots = [&](float y, float step, float radius, float alpha) {
+                for (int k = 0; k < 6; ++k, ++dot) {
+                    // A hair wider each, which rounds to the same pixels.
+                    if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * (dot + 1), 0)};
+                    const Color color = Color::fromBytes(40 * k, 220 - 30 * k, 90 + 10 * dot).withAlpha(alpha);
+                    list.circle({17 + 55 * k, y + step * (k % 3)}, radius, color);
+                }
+            };
+            // Some of those behind lie across each band's edge, and some of those over it across its inside.
+            dots(21, 41, 14, 1);
+            dots(59, 41, 11, 0.7f);
+            // Apart, in a clip a hair wider than the screen, the band is no band: nothing before it is cut.
+            list.state.clip = {{}, screen + Vec2(ownClips ? 0.01f : 0, 0)};
+            list.roundedRect(c.band, c.radius, Color::fromBytes(56, 72, 60));
+            dots(30, 0, 9, 1);
+            dots(160, 0, 9, 1);
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
+        one.render(joined);
+        other.render(apart);
+        EXPECT_EQ(one.callsGiven(), c.calls);
+        // Apart, each batch that is left after the crop takes a call of its own.
+        int batches = 0;
+        for (std::size_t i = 0; i < apart.batches.size(); ++i)
+            batches +=
+                DrawList::Batch::endOf(apart.batches, i, std::ssize(apart.indices)) > apart.batches[i].firstIndex;
+        EXPECT_EQ(other.callsGiven(), batches);
+        const Bitmap a = one.read(), b = other.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        EXPECT_EQ(largest, 0);
+    }
+}
+
+TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJoinAcrossIt) {
+    // A sampled dot, a large plain box that overlaps nothing before it, a dot apart from both, which joins the first,
+    // and then a shape over one of them. A dot over the box joins the dots' call, with the box drawn first; a box
+    // over the first dot joins the box's call where it stands, which drawing the box first would part from it.
+    const Vec2 screen{320, 200};
+    struct Case {
+        const char* name;
+        bool dotOverTheBox;
+        int calls;
+    };
+    const Case cases[] = {{"a dot over the box", true, 2}, {"a box over the dot", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            const auto clip = [&](int shape) {
+                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
+            };
+            clip(1);
+            list.circle({50, 50}, 10, Color::fromBytes(250, 200, 40));
+            clip(2);
+            list.roundedRect({{150, 20}, {230, 100}}, 6, Color::fromBytes(40, 90, 200));
+            clip(3);
+            list.circle({280, 170}, 8, Color::fromBytes(90, 220, 220));
+            clip(4);
+            if (c.dotOverTheBox) {
+                list.circle({150, 60}, 12, Color::fromBytes(200, 40, 90).withAlpha(0.8f));
+            } else {
+                list.roundedRect({{40, 40}, {120, 120}}, 6, Color::fromBytes(30, 160, 80).withAlpha(0.8f));
+            }
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
+        one.render(joined);
+        other.render(apart);
+        EXPECT_EQ(one.callsGiven(), c.calls);
+        EXPECT_EQ(other.callsGiven(), 4);
+        const Bitmap a = one.read(), b = other.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        EXPECT_EQ(largest, 0);
+    }
+}
+
 /// How much of a pixel, from its centre, a shape with a soft edge one pixel wide covers.
 float softCover(float signedDistance) {
     return std::clamp(1 - signedDistance, 0.0f, 1.0f);
