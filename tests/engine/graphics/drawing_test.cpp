@@ -163,6 +163,24 @@ TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady
     }
 }
 
+TEST_F(Drawing, TheWindowHasThePagesOfTheGamesScenesMadeBeforeItsFirstFrame) {
+    // A picture nearly as large as a page fills one, so each opens the next.
+    const Bitmap large(Atlas::kPageSize - 8, Atlas::kPageSize - 200);
+    Window window = offscreenWindow("pages", {64, 64});
+    DrawList list;
+    // The game's scenes use three pages; a fourth is still made when it is needed.
+    constexpr int kPagesOfTheScenes = 3;
+    for (int page = 1; page <= kPagesOfTheScenes + 1; ++page) {
+        SCOPED_TRACE(page);
+        list.begin({64, 64}, 1);
+        if (page > 1) {
+            EXPECT_EQ(list.atlas.add(large).page, page - 1);
+        }
+        window.render(list);
+        EXPECT_EQ(window.pagesMadeLate(), page > kPagesOfTheScenes ? 1 : 0);
+    }
+}
+
 TEST_F(Drawing, ALetterDrawnInOnePictureWithItsOutlineLooksAsTheTwoDrawnOneOverTheOther) {
     const TextLayout layout({.text = "R", .size = 1});
     const Color fill = Color::fromBytes(239, 71, 111), ink = Color::fromBytes(26, 26, 26);
