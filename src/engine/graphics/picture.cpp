@@ -121,9 +121,9 @@ struct Picture::Source {
     }
 };
 
-/// Draws pictures for the atlases on a thread of its own, so that drawing ahead takes little of the game's thread.
-/// It draws a size and halves it for every smaller one, and keeps them until they are
-/// taken or forgotten.
+/// Draws pictures for the atlases on threads of their own, so that drawing ahead takes little of the game's thread.
+/// It draws a size and halves it for every smaller one, and keeps them until they are taken or forgotten. The threads
+/// take the newest asked first: a frame that asked for all that it shows draws from the first itself, meanwhile.
 class Picture::Drawer {
 public:
     using Ahead = Source::Ahead;
@@ -139,7 +139,7 @@ public:
             stopping_ = true;
         }
         asked_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        for (std::thread& thread : threads_) thread.join();
     }
 
     /// Adds what it has drawn of that size, with the smaller sizes drawn with it, and true; or false once it has
@@ -191,19 +191,18 @@ public:
 
     void finish() {
         std::unique_lock lock(mutex_);
-        drawn_.wait(lock, [&] { return next_ == queue_.size() && !busy_; });
+        drawn_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
     }
 
     void forget() {
         const std::scoped_lock lock(mutex_);
         ++epoch_;
-        for (std::size_t i = next_; i < queue_.size(); ++i) {
-            Source& source = *queue_[i].source;
-            Ahead& state = source.ahead[queue_[i].power - source.leastPower()];
+        for (const Job& job : queue_) {
+            Source& source = *job.source;
+            Ahead& state = source.ahead[job.power - source.leastPower()];
             if (state == Ahead::asked) state = Ahead::none;
         }
         queue_.clear();
-        next_ = 0;
         for (const std::shared_ptr<Source>& source : held_) {
             for (int at = 0; at < Source::kPowers; ++at) {
                 if (source->ahead[at] == Ahead::ready) {
@@ -223,25 +222,29 @@ private:
     };
     /// Enough for a scene's art, so that asking takes no memory of the game's thread.
     static constexpr std::size_t kQueueRoom = 512;
+    /// Beside the game's thread, which draws too when a frame needs art; more would take processors from the
+    /// physics and the graphics driver.
+    static constexpr unsigned kMostThreads = 3;
 
     void ask(const std::shared_ptr<Source>& source, int power) {
         source->ahead[power - source->leastPower()] = Ahead::asked;
         if (queue_.capacity() == 0) queue_.reserve(kQueueRoom);
         queue_.push_back({source, power});
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (threads_.empty()) {
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+            threads_.reserve(threads);
+            while (threads_.size() < threads) threads_.emplace_back([this] { run(); });
+        }
         asked_.notify_one();
     }
 
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            asked_.wait(lock, [&] { return stopping_ || next_ < queue_.size(); });
+            asked_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
-            const Job job = std::move(queue_[next_++]);
-            if (next_ == queue_.size()) {
-                queue_.clear();
-                next_ = 0;
-            }
+            const Job job = std::move(queue_.back());
+            queue_.pop_back();
             Source& source = *job.source;
             const int at = job.power - source.leastPower();
             if (source.ahead[at] != Ahead::asked) {
@@ -249,7 +252,7 @@ private:
                 continue;
             }
             source.ahead[at] = Ahead::drawing;
-            busy_ = true;
+            ++busy_;
             const int epoch = epoch_;
             lock.unlock();
             std::array<Bitmap, Source::kPowers> chain;
@@ -264,7 +267,7 @@ private:
                 drew = false;
             }
             lock.lock();
-            busy_ = false;
+            --busy_;
             source.ahead[at] = Ahead::none;
             if (drew && epoch == epoch_) publish(job.source, at, chain);
             drawn_.notify_all();
@@ -286,12 +289,12 @@ private:
     std::condition_variable asked_;
     std::condition_variable drawn_;
     std::vector<Job> queue_;
-    std::size_t next_ = 0;
     std::vector<std::shared_ptr<Source>> held_;
     int epoch_ = 0;
-    bool busy_ = false;
+    /// How many threads are drawing.
+    std::size_t busy_ = 0;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 struct Picture::File {
