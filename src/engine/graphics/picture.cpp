@@ -157,6 +157,12 @@ public:
             switch (source.ahead[at]) {
                 case Ahead::none:
                     if (!atlas.ahead) return false;
+                    // A larger size on its way brings this one, halved, as drawing it here would.
+                    if (std::any_of(source.ahead.begin() + at + 1, source.ahead.end(),
+                                    [](Ahead state) { return state == Ahead::asked || state == Ahead::drawing; })) {
+                        atlas.aheadWaiting += waits;
+                        return false;
+                    }
                     ask(shared, power);
                     atlas.aheadWaiting += waits;
                     return false;
@@ -276,8 +282,10 @@ private:
 
     void publish(const std::shared_ptr<Source>& shared, int at, std::array<Bitmap, Source::kPowers>& chain) {
         Source& source = *shared;
+        // A smaller size asked for on its own is drawn on its own, as it would be on the game's thread, so that the
+        // same frame looks the same whichever thread drew it.
         for (int i = at; i >= 0; --i) {
-            if (i == at || source.ahead[i] == Ahead::none || source.ahead[i] == Ahead::asked) {
+            if (i == at || source.ahead[i] == Ahead::none) {
                 source.drawnAhead[i] = std::move(chain[i]);
                 source.ahead[i] = Ahead::ready;
             }

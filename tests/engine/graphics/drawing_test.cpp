@@ -87,6 +87,32 @@ TEST_F(Drawing, OneDrawingOfAPictureServesEverySmallerZoomAndOnlyACloserOneDraws
     EXPECT_EQ(added(), 1u);
 }
 
+TEST_F(Drawing, ArtAskedForAheadIsDrawnAsTheGamesThreadWouldHaveDrawnIt) {
+    // A new scene's first frame asks for what it shows before it draws, so the threads that draw ahead may draw any of
+    // it. Each size must come out as the frame would have drawn it alone: a smaller one halved from a larger one drawn
+    // first, and one asked for first drawn on its own.
+    const Picture square("decor/square");
+    for (const std::array<float, 2> zooms : {std::array{2.0f, 1.0f}, std::array{1.0f, 2.0f}}) {
+        SCOPED_TRACE(zooms[0]);
+        std::vector<std::vector<std::uint8_t>> drawn[2];
+        for (const bool ahead : {false, true}) {
+            Picture::forgetDrawnAhead();
+            Atlas atlas;
+            atlas.takeUploads();
+            if (ahead) {
+                atlas.ahead = true;
+                for (const float zoom : zooms) square.regionIn(atlas, zoom);
+                atlas.ahead = false;
+                Picture::finishDrawingAhead();
+            }
+            for (const float zoom : zooms) square.regionIn(atlas, zoom);
+            for (const Atlas::Upload& upload : atlas.takeUploads()) drawn[ahead].push_back(upload.bitmap.pixels);
+        }
+        EXPECT_EQ(drawn[0].size(), 5u);
+        EXPECT_TRUE(drawn[0] == drawn[1]);
+    }
+}
+
 TEST_F(Drawing, HiddenAndDistantArtIsReadyBeforeItIsSeen) {
     Object& view = spawn(R"(
 Camera: {size: 5}
