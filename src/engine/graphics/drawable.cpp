@@ -57,14 +57,17 @@ void Painter::paint(DrawList& list, float density) {
         std::ranges::sort(drawables_, {}, [](const Drawable* d) { return std::pair(d->order, d->seniority_); });
     }
     collectOverlays(overlays_);
-    // A new scene's first frame lacks nearly all of its art, which took the game's thread 10 to 25 ms to draw at
-    // 2340x1080. So that the threads that draw ahead share it, the frame first goes over what it shows only to ask for
-    // the art, and then draws, taking what is ready and drawing the rest itself.
+    // A new scene's first frame lacks nearly all of its pictures, which took the game's thread 10 to 25 ms to draw at
+    // 2340x1080. So that the threads that draw ahead share them, the frame first goes over what it shows only to ask
+    // for them, and then draws, taking what is ready and drawing the rest itself. Its letters are left to it, as
+    // before: asked for here too, they left the glyphs' thread with work that made a later frame of the round allocate.
     if (afresh) {
         list.atlas.ahead = true;
         list.atlas.aheadRoom = 0;
+        list.atlas.aheadLetters = false;
         drawScene(list, camera);
         list.atlas.ahead = false;
+        list.atlas.aheadLetters = true;
         list.atlas.aheadWaiting = 0;
         list.begin(screen().size(), density);
     }

@@ -123,7 +123,7 @@ struct Picture::Source {
 
 /// Draws pictures for the atlases on threads of their own, so that drawing ahead takes little of the game's thread.
 /// It draws a size and halves it for every smaller one, and keeps them until they are taken or forgotten. The threads
-/// take the newest asked first: a frame that asked for all that it shows draws from the first itself, meanwhile.
+/// take what was asked in turn, so that what was asked for ahead is ready in time.
 class Picture::Drawer {
 public:
     using Ahead = Source::Ahead;
@@ -197,18 +197,19 @@ public:
 
     void finish() {
         std::unique_lock lock(mutex_);
-        drawn_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+        drawn_.wait(lock, [&] { return next_ == queue_.size() && busy_ == 0; });
     }
 
     void forget() {
         const std::scoped_lock lock(mutex_);
         ++epoch_;
-        for (const Job& job : queue_) {
-            Source& source = *job.source;
-            Ahead& state = source.ahead[job.power - source.leastPower()];
+        for (std::size_t i = next_; i < queue_.size(); ++i) {
+            Source& source = *queue_[i].source;
+            Ahead& state = source.ahead[queue_[i].power - source.leastPower()];
             if (state == Ahead::asked) state = Ahead::none;
         }
         queue_.clear();
+        next_ = 0;
         for (const std::shared_ptr<Source>& source : held_) {
             for (int at = 0; at < Source::kPowers; ++at) {
                 if (source->ahead[at] == Ahead::ready) {
@@ -247,10 +248,13 @@ private:
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            asked_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            asked_.wait(lock, [&] { return stopping_ || next_ < queue_.size(); });
             if (stopping_) return;
-            const Job job = std::move(queue_.back());
-            queue_.pop_back();
+            const Job job = std::move(queue_[next_++]);
+            if (next_ == queue_.size()) {
+                queue_.clear();
+                next_ = 0;
+            }
             Source& source = *job.source;
             const int at = job.power - source.leastPower();
             if (source.ahead[at] != Ahead::asked) {
@@ -297,6 +301,7 @@ private:
     std::condition_variable asked_;
     std::condition_variable drawn_;
     std::vector<Job> queue_;
+    std::size_t next_ = 0;
     std::vector<std::shared_ptr<Source>> held_;
     int epoch_ = 0;
     /// How many threads are drawing.
