@@ -74,6 +74,8 @@ public:
     int aheadWaiting = 0;
     /// Whether pictures drawn ahead go into the pages once ready, or wait off them, uncounted, until first seen.
     bool aheadIntoPages = true;
+    /// Whether drawing ahead asks for letters too, or only for pictures.
+    bool aheadLetters = true;
     /// The game's frame that is drawn, if the painter says so: what changes from one drawn frame to the next, such as a
     /// growing text, may briefly make do with art it has.
     std::uint64_t frame = 0;

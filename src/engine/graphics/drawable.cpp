@@ -44,33 +44,52 @@ void Painter::paint(DrawList& list, float density) {
     list.begin(screen().size(), density);
     list.atlas.frame = world().time().frame();
     // What the scene shows at once is drawn first, so that it shares the atlas's first page.
-    if (std::exchange(afresh_, false)) {
+    const bool afresh = std::exchange(afresh_, false);
+    if (afresh) {
         list.atlas.restart();
         Picture::forgetDrawnAhead();
     }
-    const DrawList::State plain = list.state;
-
-    list.background = kBlack;
     const Camera* camera = Camera::main();
     if (camera) {
         drawables_.clear();
         world().roster<Drawable>().forEach([this](Drawable& drawable) { drawables_.push_back(&drawable); });
         gatherNewcomers();
+        std::ranges::sort(drawables_, {}, [](const Drawable* d) { return std::pair(d->order, d->seniority_); });
+    }
+    collectOverlays(overlays_);
+    // A new scene's first frame lacks nearly all of its pictures, which took the game's thread 10 to 25 ms to draw at
+    // 2340x1080. So that the threads that draw ahead share them, the frame first goes over what it shows only to ask
+    // for them, and then draws, taking what is ready and drawing the rest itself. Its letters are left to it, as
+    // before: asked for here too, they left the glyphs' thread with work that made a later frame of the round allocate.
+    if (afresh) {
+        list.atlas.ahead = true;
+        list.atlas.aheadRoom = 0;
+        list.atlas.aheadLetters = false;
+        drawScene(list, camera);
+        list.atlas.ahead = false;
+        list.atlas.aheadLetters = true;
+        list.atlas.aheadWaiting = 0;
+        list.begin(screen().size(), density);
+    }
+    drawScene(list, camera);
+    if (camera && (!ahead_.empty() || !overlaysAhead_.empty())) drawAhead(list, *camera);
+}
+
+void Painter::drawScene(DrawList& list, const Camera* camera) {
+    const DrawList::State plain = list.state;
+    list.background = kBlack;
+    if (camera) {
         list.background = camera->background;
         list.state.view = camera->toScreen();
-        std::ranges::sort(drawables_, {}, [](const Drawable* d) { return std::pair(d->order, d->seniority_); });
         for (Drawable* drawable : drawables_) {
             list.place(drawable->object().transform());
             drawable->draw(list);
         }
     }
-
-    collectOverlays(overlays_);
     for (Overlay* overlay : overlays_) {
         list.state = plain;
         overlay->draw(list);
     }
-    if (camera && (!ahead_.empty() || !overlaysAhead_.empty())) drawAhead(list, *camera);
 }
 
 /// What comes into the world by itself is drawn ahead when it does; of what is hidden, only the effects that burst out

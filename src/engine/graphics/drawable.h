@@ -72,6 +72,8 @@ private:
     void gatherNewcomers();
     /// The object's drawables and those of its inactive children, which are drawn when it is not.
     void gatherBelow(Object& object);
+    /// The world's drawables and the overlays, as gathered for this frame.
+    void drawScene(DrawList& list, const Camera* camera);
     void drawAhead(DrawList& list, const Camera& camera);
 
     bool listening_ = false;

@@ -121,9 +121,9 @@ struct Picture::Source {
     }
 };
 
-/// Draws pictures for the atlases on a thread of its own, so that drawing ahead takes little of the game's thread.
-/// It draws a size and halves it for every smaller one, and keeps them until they are
-/// taken or forgotten.
+/// Draws pictures for the atlases on threads of their own, so that drawing ahead takes little of the game's thread.
+/// It draws a size and halves it for every smaller one, and keeps them until they are taken or forgotten. The threads
+/// take what was asked in turn, so that what was asked for ahead is ready in time.
 class Picture::Drawer {
 public:
     using Ahead = Source::Ahead;
@@ -139,7 +139,7 @@ public:
             stopping_ = true;
         }
         asked_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        for (std::thread& thread : threads_) thread.join();
     }
 
     /// Adds what it has drawn of that size, with the smaller sizes drawn with it, and true; or false once it has
@@ -157,6 +157,12 @@ public:
             switch (source.ahead[at]) {
                 case Ahead::none:
                     if (!atlas.ahead) return false;
+                    // A larger size on its way brings this one, halved, as drawing it here would.
+                    if (std::any_of(source.ahead.begin() + at + 1, source.ahead.end(),
+                                    [](Ahead state) { return state == Ahead::asked || state == Ahead::drawing; })) {
+                        atlas.aheadWaiting += waits;
+                        return false;
+                    }
                     ask(shared, power);
                     atlas.aheadWaiting += waits;
                     return false;
@@ -191,7 +197,7 @@ public:
 
     void finish() {
         std::unique_lock lock(mutex_);
-        drawn_.wait(lock, [&] { return next_ == queue_.size() && !busy_; });
+        drawn_.wait(lock, [&] { return next_ == queue_.size() && busy_ == 0; });
     }
 
     void forget() {
@@ -223,12 +229,19 @@ private:
     };
     /// Enough for a scene's art, so that asking takes no memory of the game's thread.
     static constexpr std::size_t kQueueRoom = 512;
+    /// Beside the game's thread, which draws too when a frame needs art; more would take processors from the
+    /// physics and the graphics driver.
+    static constexpr unsigned kMostThreads = 3;
 
     void ask(const std::shared_ptr<Source>& source, int power) {
         source->ahead[power - source->leastPower()] = Ahead::asked;
         if (queue_.capacity() == 0) queue_.reserve(kQueueRoom);
         queue_.push_back({source, power});
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (threads_.empty()) {
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+            threads_.reserve(threads);
+            while (threads_.size() < threads) threads_.emplace_back([this] { run(); });
+        }
         asked_.notify_one();
     }
 
@@ -249,7 +262,7 @@ private:
                 continue;
             }
             source.ahead[at] = Ahead::drawing;
-            busy_ = true;
+            ++busy_;
             const int epoch = epoch_;
             lock.unlock();
             std::array<Bitmap, Source::kPowers> chain;
@@ -264,7 +277,7 @@ private:
                 drew = false;
             }
             lock.lock();
-            busy_ = false;
+            --busy_;
             source.ahead[at] = Ahead::none;
             if (drew && epoch == epoch_) publish(job.source, at, chain);
             drawn_.notify_all();
@@ -273,8 +286,10 @@ private:
 
     void publish(const std::shared_ptr<Source>& shared, int at, std::array<Bitmap, Source::kPowers>& chain) {
         Source& source = *shared;
+        // A smaller size asked for on its own is drawn on its own, as it would be on the game's thread, so that the
+        // same frame looks the same whichever thread drew it.
         for (int i = at; i >= 0; --i) {
-            if (i == at || source.ahead[i] == Ahead::none || source.ahead[i] == Ahead::asked) {
+            if (i == at || source.ahead[i] == Ahead::none) {
                 source.drawnAhead[i] = std::move(chain[i]);
                 source.ahead[i] = Ahead::ready;
             }
@@ -289,9 +304,10 @@ private:
     std::size_t next_ = 0;
     std::vector<std::shared_ptr<Source>> held_;
     int epoch_ = 0;
-    bool busy_ = false;
+    /// How many threads are drawing.
+    std::size_t busy_ = 0;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 struct Picture::File {

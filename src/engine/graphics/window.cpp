@@ -99,6 +99,8 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> pages;
+    /// How many pages were made as a frame was drawn, rather than when the window opened.
+    int pagesMadeLate = 0;
     FrameDamage damage;
     FrameDamage::Pieces pieces;
     /// The last frame, when it was drawn here rather than straight to the screen.
@@ -180,9 +182,21 @@ Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
         native_->flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
     prepare();
+    for (int page = 0; page < kPagesMadeAhead; ++page) makePage();
 }
 
 Window::~Window() = default;
+
+int Window::pagesMadeLate() const {
+    return native_->pagesMadeLate;
+}
+
+void Window::makePage() {
+    SDL_Texture* texture = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             Atlas::kPageSize, Atlas::kPageSize);
+    if (!texture || SDL_SetTextureBlendMode(texture, premultipliedBlending()) != 0) fail("the game needs OpenGL");
+    native_->pages.push_back(texture);
+}
 
 float Window::density() const {
     const Vec2 ratio = pixelSize() / screenSize_;
@@ -701,11 +715,8 @@ Bounds Window::viewport() const {
 void Window::upload(Atlas& atlas) {
     for (const auto& [page, x, y, bitmap] : atlas.takeUploads()) {
         if (page == std::ssize(native_->pages)) {
-            SDL_Texture* texture = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32,
-                                                     SDL_TEXTUREACCESS_STATIC, Atlas::kPageSize, Atlas::kPageSize);
-            if (!texture || SDL_SetTextureBlendMode(texture, premultipliedBlending()) != 0)
-                fail("the game needs OpenGL");
-            native_->pages.push_back(texture);
+            makePage();
+            ++native_->pagesMadeLate;
         }
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(native_->pages[page], &area, bitmap.pixels.data(), bitmap.rowBytes());

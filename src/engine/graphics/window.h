@@ -39,6 +39,11 @@ public:
     int keptAfresh() const;
     /// How many calls the driver was given for the triangles of the last frame that `render` drew.
     int callsGiven() const;
+    /// Atlas pages made when the window opens. Making one costs the software driver 10 to 14 ms at 2048 texels
+    /// square, which a frame that needed a new page paid for on top of its own work; the game's scenes use three.
+    static constexpr int kPagesMadeAhead = 3;
+    /// How many pages a frame has had to make, beyond those.
+    int pagesMadeLate() const;
 
 private:
     struct Native;
@@ -46,6 +51,7 @@ private:
     Vec2 pixelSize() const;
     Bounds viewport() const;
     void upload(Atlas& atlas);
+    void makePage();
     /// Draws once in each way that frames are drawn and kept, before the first frame, so that the driver prepares for
     /// each then rather than in the middle of play.
     void prepare();

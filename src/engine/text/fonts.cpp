@@ -218,7 +218,7 @@ const Fonts::Image& Fonts::image(Atlas& atlas, const Key& key, bool resizing) {
         return entry.image;
     }
     if (atlas.ahead) {
-        ask(key, entry);
+        if (atlas.aheadLetters) ask(key, entry);
         ++atlas.aheadWaiting;
         return entry.image;
     }

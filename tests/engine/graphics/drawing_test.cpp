@@ -87,6 +87,32 @@ TEST_F(Drawing, OneDrawingOfAPictureServesEverySmallerZoomAndOnlyACloserOneDraws
     EXPECT_EQ(added(), 1u);
 }
 
+TEST_F(Drawing, ArtAskedForAheadIsDrawnAsTheGamesThreadWouldHaveDrawnIt) {
+    // A new scene's first frame asks for what it shows before it draws, so the threads that draw ahead may draw any of
+    // it. Each size must come out as the frame would have drawn it alone: a smaller one halved from a larger one drawn
+    // first, and one asked for first drawn on its own.
+    const Picture square("decor/square");
+    for (const std::array<float, 2> zooms : {std::array{2.0f, 1.0f}, std::array{1.0f, 2.0f}}) {
+        SCOPED_TRACE(zooms[0]);
+        std::vector<std::vector<std::uint8_t>> drawn[2];
+        for (const bool ahead : {false, true}) {
+            Picture::forgetDrawnAhead();
+            Atlas atlas;
+            atlas.takeUploads();
+            if (ahead) {
+                atlas.ahead = true;
+                for (const float zoom : zooms) square.regionIn(atlas, zoom);
+                atlas.ahead = false;
+                Picture::finishDrawingAhead();
+            }
+            for (const float zoom : zooms) square.regionIn(atlas, zoom);
+            for (const Atlas::Upload& upload : atlas.takeUploads()) drawn[ahead].push_back(upload.bitmap.pixels);
+        }
+        EXPECT_EQ(drawn[0].size(), 5u);
+        EXPECT_TRUE(drawn[0] == drawn[1]);
+    }
+}
+
 TEST_F(Drawing, HiddenAndDistantArtIsReadyBeforeItIsSeen) {
     Object& view = spawn(R"(
 Camera: {size: 5}
@@ -160,6 +186,24 @@ TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady
         const float width = (list.vertices[2].position.x - list.vertices[0].position.x) / step.pixelsPerEm;
         if (firstWidth == 0) firstWidth = width;
         EXPECT_NEAR(width, firstWidth, 0.05f);
+    }
+}
+
+TEST_F(Drawing, TheWindowHasThePagesOfTheGamesScenesMadeBeforeItsFirstFrame) {
+    // A picture nearly as large as a page fills one, so each opens the next.
+    const Bitmap large(Atlas::kPageSize - 8, Atlas::kPageSize - 200);
+    Window window = offscreenWindow("pages", {64, 64});
+    DrawList list;
+    // The game's scenes use three pages; a fourth is still made when it is needed.
+    constexpr int kPagesOfTheScenes = 3;
+    for (int page = 1; page <= kPagesOfTheScenes + 1; ++page) {
+        SCOPED_TRACE(page);
+        list.begin({64, 64}, 1);
+        if (page > 1) {
+            EXPECT_EQ(list.atlas.add(large).page, page - 1);
+        }
+        window.render(list);
+        EXPECT_EQ(window.pagesMadeLate(), page > kPagesOfTheScenes ? 1 : 0);
     }
 }
 
