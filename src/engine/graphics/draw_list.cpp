@@ -94,8 +94,15 @@ void DrawList::quad(const Bounds& box, const Atlas::Region& region, Color color)
     const int first = continueBatch(region.page);
     const auto packed = pack(color);
     const auto uvs = cornersOf(region.uv);
-    for (int i = 0; i < 4; ++i) vertices.push_back({projected_[i], packed, uvs[3 - i]});
-    addQuad(first, first + 1, first + 2, first + 3);
+    // Every letter and picture is one: its points and indices are written into room taken at once.
+    vertices.resize(vertices.size() + 4);
+    Vertex* vertex = vertices.data() + first;
+    for (int i = 0; i < 4; ++i) vertex[i] = {projected_[i], packed, uvs[3 - i]};
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + 6);
+    int* index = indices.data() + firstIndex;
+    index[0] = first, index[1] = first + 1, index[2] = first + 2;
+    index[3] = first, index[4] = first + 2, index[5] = first + 3;
 }
 
 void DrawList::picture(const Picture& picture, const Bounds& box, Color color, Vec2 part) {
