@@ -94,8 +94,15 @@ void DrawList::quad(const Bounds& box, const Atlas::Region& region, Color color)
     const int first = continueBatch(region.page);
     const auto packed = pack(color);
     const auto uvs = cornersOf(region.uv);
-    for (int i = 0; i < 4; ++i) vertices.push_back({projected_[i], packed, uvs[3 - i]});
-    addQuad(first, first + 1, first + 2, first + 3);
+    // Every letter and picture is one: its points and indices are written into room taken at once.
+    vertices.resize(vertices.size() + 4);
+    Vertex* vertex = vertices.data() + first;
+    for (int i = 0; i < 4; ++i) vertex[i] = {projected_[i], packed, uvs[3 - i]};
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + 6);
+    int* index = indices.data() + firstIndex;
+    index[0] = first, index[1] = first + 1, index[2] = first + 2;
+    index[3] = first, index[4] = first + 2, index[5] = first + 3;
 }
 
 void DrawList::picture(const Picture& picture, const Bounds& box, Color color, Vec2 part) {
@@ -321,18 +328,34 @@ bool DrawList::slicedRect(const Bounds& box, float radius, Color color) {
 
     const int first = continueBatch(page);
     const auto packed = pack(color);
+    // A row's points differ from another's only by the same step along `y`, and a column's by one along `x`, so each
+    // is worked out once. Up to sixteen points and fifty-four indices are written into room taken at once, where they
+    // were pushed one by one out of line.
+    std::array<Vec2, 4> left, up, columnTexels, rowTexels;
+    for (int i = 0; i < 4; ++i) {
+        left[i] = origin_ + xAxis_ * xs[i];
+        up[i] = yAxis_ * ys[i];
+        // The pages' rows run down the screen, as `y` runs up it.
+        columnTexels[i] = {blend(uv.min.x, uv.max.x, us[i]), blend(uv.max.y, uv.min.y, us[i])};
+        rowTexels[i] = {blend(uv.min.x, uv.max.x, vs[i]), blend(uv.max.y, uv.min.y, vs[i])};
+    }
+    vertices.resize(vertices.size() + static_cast<std::size_t>(rows * columns));
+    Vertex* vertex = vertices.data() + first;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            // The pages' rows run down the screen, as `y` runs up it.
-            const float across = turned ? vs[row] : us[column], along = turned ? us[column] : vs[row];
-            const Vec2 texel{blend(uv.min.x, uv.max.x, across), blend(uv.max.y, uv.min.y, along)};
-            vertices.push_back({toPixels({xs[column], ys[row]}), packed, texel});
+            const Vec2 texel = turned ? Vec2(rowTexels[row].x, columnTexels[column].y)
+                                      : Vec2(columnTexels[column].x, rowTexels[row].y);
+            *vertex++ = {left[column] + up[row], packed, texel};
         }
     }
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + static_cast<std::size_t>(6 * (rows - 1) * (columns - 1)));
+    int* index = indices.data() + firstIndex;
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column + 1 < columns; ++column) {
             const int at = first + row * columns + column;
-            addQuad(at, at + 1, at + columns + 1, at + columns);
+            const int corners[6] = {at, at + 1, at + columns + 1, at, at + columns + 1, at + columns};
+            index = std::copy(std::begin(corners), std::end(corners), index);
         }
     }
     return true;

@@ -7,6 +7,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -73,6 +74,8 @@ Fonts& Fonts::shared() {
 }
 
 Fonts::Fonts(const std::string& settingsFile) {
+    static std::atomic<std::uint64_t> made = 0;
+    serial_ = ++made;
     ensure(FT_Init_FreeType(&library_) == 0, "FreeType does not start");
     for (const Value& font : content().load(settingsFile).require("fonts").items()) {
         const std::string file = font.require("file").text();
@@ -210,9 +213,29 @@ const Fonts::Image& Fonts::image(Atlas& atlas, int font, unsigned glyph, float p
     return image(atlas, Key{font, glyph, outline, packColours(fill, outlineColor), rasterSize(pixelsPerEm)}, resizing);
 }
 
-const Fonts::Image& Fonts::image(Atlas& atlas, const Key& key, bool resizing) {
+const Fonts::Image* Fonts::held(Atlas& atlas, Entry* found) {
+    if (!found || !atlas.holds(found->image.region)) return nullptr;
+    markDrawn(found->drawnIn, atlas.frame);
+    return &found->image;
+}
+
+const Fonts::Image& Fonts::image(Atlas& atlas, Entry*& found, int font, unsigned glyph, float pixelsPerEm,
+                                 float outline, bool resizing) {
+    if (const Image* image = held(atlas, found)) return *image;
+    return image(atlas, Key{font, glyph, outline, 0, rasterSize(pixelsPerEm)}, resizing, &found);
+}
+
+const Fonts::Image& Fonts::image(Atlas& atlas, Entry*& found, int font, unsigned glyph, float pixelsPerEm,
+                                 float outline, bool resizing, Color fill, Color outlineColor) {
+    if (const Image* image = held(atlas, found)) return *image;
+    return image(atlas, Key{font, glyph, outline, packColours(fill, outlineColor), rasterSize(pixelsPerEm)}, resizing,
+                 &found);
+}
+
+const Fonts::Image& Fonts::image(Atlas& atlas, const Key& key, bool resizing, Entry** found) {
     const auto at = images_.try_emplace(key).first;
     Entry& entry = at->second;
+    if (found) *found = &entry;
     if (atlas.holds(entry.image.region) || takeDrawn(atlas, entry)) {
         markDrawn(entry.drawnIn, atlas.frame);
         return entry.image;

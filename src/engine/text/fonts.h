@@ -55,6 +55,16 @@ public:
     /// The fill's alpha is left to the drawing.
     const Image& image(Atlas& atlas, int font, unsigned glyph, float pixelsPerEm, float outline, bool resizing,
                        Color fill, Color outlineColor);
+    /// What a glyph at one size and look was found as, for a caller that draws the same letters frame after frame:
+    /// given again with the same glyph, size, outline and colours, it spares the search among every glyph at every
+    /// size. Good for as long as these fonts, which `serial` tells apart, last.
+    struct Entry;
+    const Image& image(Atlas& atlas, Entry*& found, int font, unsigned glyph, float pixelsPerEm, float outline,
+                       bool resizing);
+    const Image& image(Atlas& atlas, Entry*& found, int font, unsigned glyph, float pixelsPerEm, float outline,
+                       bool resizing, Color fill, Color outlineColor);
+    /// Different for every set of fonts made.
+    std::uint64_t serial() const { return serial_; }
     /// Waits until every glyph asked of the other thread is drawn.
     void finishDrawingAhead();
 
@@ -71,6 +81,8 @@ private:
     /// white glyph, else the fill's and the outline's, packed.
     using Key = std::tuple<int, unsigned, float, std::uint64_t, int>;
     enum class Ahead : std::uint8_t { none, asked, drawing, ready };
+
+public:
     struct Entry {
         Image image;
         /// The last two of the game's frames in which it was drawn from the atlas, the latest first.
@@ -80,6 +92,8 @@ private:
         Bitmap drawn;
         Bounds drawnBox;
     };
+
+private:
     struct Drawn {
         Bitmap padded;
         Bounds box;
@@ -94,7 +108,9 @@ private:
     int fontOf(char32_t character) const;
     /// The pixels per em that a glyph is drawn at, for those that it is asked at.
     int rasterSize(float pixelsPerEm);
-    const Image& image(Atlas& atlas, const Key& key, bool resizing);
+    const Image& image(Atlas& atlas, const Key& key, bool resizing, Entry** found = nullptr);
+    /// The glyph from what it was found as, if the atlas holds it.
+    static const Image* held(Atlas& atlas, Entry* found);
     static Drawn render(FT_FaceRec_* face, float embolden, unsigned glyph, int pixels, float outline);
     /// What `key` asks for: a white glyph, or one in its colours over its outline.
     static Drawn render(FT_FaceRec_* face, float embolden, const Key& key);
@@ -107,6 +123,7 @@ private:
     void shapeEachFont(std::u32string_view line, int script);
     void shapeMixed(std::u32string_view line, bool rightToLeft);
 
+    std::uint64_t serial_;
     FT_LibraryRec_* library_ = nullptr;
     std::vector<Font> fonts_;
     hb_buffer_t* buffer_ = nullptr;

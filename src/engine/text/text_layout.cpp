@@ -173,13 +173,25 @@ bool TextLayout::resizing(const DrawList& list, float pixelsPerEm) const {
     return resizedIn_ > 0 && resizedIn_ == list.atlas.frame;
 }
 
+std::size_t TextLayout::lookOf(const Look& look) const {
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
+        if (looks_[i] == look) return lastLook_ = i;
+    }
+    const std::size_t older = 1 - lastLook_;
+    looks_[older] = look;
+    for (const Glyph& glyph : glyphs) glyph.found[older] = nullptr;
+    return lastLook_ = older;
+}
+
 void TextLayout::draw(DrawList& list, Vec2 centre, Color color, int visibleCharacters, float outline) const {
     Fonts& fonts = Fonts::shared();
     const float pixelsPerEm = size * list.pixelsPerUnit();
     const bool resizing = this->resizing(list, pixelsPerEm);
+    const std::size_t look = lookOf({fonts.serial(), pixelsPerEm, outline, false, {}, {}});
     for (const Glyph& glyph : glyphs) {
         if (glyph.character >= visibleCharacters) continue;
-        const auto& [region, box] = fonts.image(list.atlas, glyph.font, glyph.id, pixelsPerEm, outline, resizing);
+        const auto& [region, box] =
+            fonts.image(list.atlas, glyph.found[look], glyph.font, glyph.id, pixelsPerEm, outline, resizing);
         const Color shade = glyph.color && outline == 0 ? glyph.color->withAlpha(color.a) : color;
         const Vec2 pen = centre + glyph.pen;
         if (box.size().x > 0) list.quad({pen + box.min * size, pen + box.max * size}, region, shade);
@@ -191,10 +203,11 @@ void TextLayout::drawOutlined(DrawList& list, Vec2 centre, Color color, Color ou
     Fonts& fonts = Fonts::shared();
     const float pixelsPerEm = size * list.pixelsPerUnit();
     const bool resizing = this->resizing(list, pixelsPerEm);
+    const std::size_t look = lookOf({fonts.serial(), pixelsPerEm, outline, true, color, outlineColor});
     for (const Glyph& glyph : glyphs) {
         if (glyph.character >= visibleCharacters) continue;
-        const auto& [region, box] = fonts.image(list.atlas, glyph.font, glyph.id, pixelsPerEm, outline, resizing,
-                                                glyph.color.value_or(color), outlineColor);
+        const auto& [region, box] = fonts.image(list.atlas, glyph.found[look], glyph.font, glyph.id, pixelsPerEm,
+                                                outline, resizing, glyph.color.value_or(color), outlineColor);
         const Vec2 pen = centre + glyph.pen;
         if (box.size().x > 0)
             list.quad({pen + box.min * size, pen + box.max * size}, region, kWhite.withAlpha(color.a));

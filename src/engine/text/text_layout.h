@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/text/fonts.h"
 
 namespace crumple {
 
@@ -45,6 +46,8 @@ struct TextLayout {
         int character;  ///< Its place in reading order.
         Vec2 pen;       ///< From the middle of the box.
         std::optional<Color> color;
+        /// What its picture was found as in each of the layout's looks.
+        mutable std::array<Fonts::Entry*, 2> found{};
     };
 
     TextLayout() = default;
@@ -71,8 +74,22 @@ private:
     mutable float drawnAt_ = 0;
     mutable std::uint64_t resizedIn_ = 0;
 
+    /// How its letters were last drawn: a text with an outline drawn behind it is drawn in two looks each frame.
+    struct Look {
+        std::uint64_t fonts = 0;
+        float pixelsPerEm = 0;
+        float outline = 0;
+        bool outlined = false;
+        Color fill, outlineColor;
+        bool operator==(const Look&) const = default;
+    };
+    mutable std::array<Look, 2> looks_{};
+    mutable std::size_t lastLook_ = 0;
+
     /// Notes the size that the letters are drawn at, and whether it changed in this frame.
     bool resizing(const DrawList& list, float pixelsPerEm) const;
+    /// Which of `looks_` is `look`, which takes the place of the one used longer ago if neither is.
+    std::size_t lookOf(const Look& look) const;
 };
 
 }  // namespace crumple
