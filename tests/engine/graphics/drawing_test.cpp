@@ -319,6 +319,14 @@ TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
 namespace crumple {
 namespace {
 
+/// The largest difference in any channel of any pixel between what two windows of one size have drawn.
+int largestDifference(const Window& one, const Window& other) {
+    const Bitmap a = one.read(), b = other.read();
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
 TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
     Bitmap bitmap(3, 2);
     std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, bitmap.at(0, 0));
@@ -660,11 +668,7 @@ TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) 
         Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
         one.render(joined);
         other.render(apart);
-        const Bitmap a = one.read(), b = other.read();
-        int largest = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-        EXPECT_EQ(largest, 0);
+        EXPECT_EQ(largestDifference(one, other), 0);
     }
 }
 
@@ -725,11 +729,7 @@ TEST(DrawList, ABandsInsideIsDrawnFirstWhereNothingBeforeItTouchesItAndLooksTheS
             batches +=
                 DrawList::Batch::endOf(apart.batches, i, std::ssize(apart.indices)) > apart.batches[i].firstIndex;
         EXPECT_EQ(other.callsGiven(), batches);
-        const Bitmap a = one.read(), b = other.read();
-        int largest = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-        EXPECT_EQ(largest, 0);
+        EXPECT_EQ(largestDifference(one, other), 0);
     }
 }
 
@@ -773,11 +773,7 @@ TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJ
         other.render(apart);
         EXPECT_EQ(one.callsGiven(), c.calls);
         EXPECT_EQ(other.callsGiven(), 4);
-        const Bitmap a = one.read(), b = other.read();
-        int largest = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-        EXPECT_EQ(largest, 0);
+        EXPECT_EQ(largestDifference(one, other), 0);
     }
 }
 
