@@ -319,13 +319,24 @@ TEST_F(Drawing, ArabicRunsFromTheRightAndTagsColourOnlyWhereAllowed) {
 namespace crumple {
 namespace {
 
-/// The largest difference in any channel of any pixel between what two windows of one size have drawn.
-int largestDifference(const Window& one, const Window& other) {
-    const Bitmap a = one.read(), b = other.read();
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
+/// The same shapes drawn in two windows: as one list, whose batches the window may join into calls, and apart, each
+/// in a clip of its own, which no call joins.
+struct JoinedAndApart {
+    JoinedAndApart(Vec2 screen, DrawList& joinedList, DrawList& apartList)
+        : joined(offscreenWindow("joined", screen)), apart(offscreenWindow("apart", screen)) {
+        joined.render(joinedList);
+        apart.render(apartList);
+    }
+    /// The largest difference in any channel of any pixel between the two.
+    int largestDifference() const {
+        const Bitmap a = joined.read(), b = apart.read();
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        return largest;
+    }
+    Window joined, apart;
+};
 
 TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
     Bitmap bitmap(3, 2);
@@ -665,10 +676,8 @@ TEST(DrawList, CallsJoinedAcrossTheCallsBetweenThatTheyDoNotOverlapLookTheSame) 
         };
         DrawList joined = draw(false), apart = draw(true);
         ASSERT_GE(joined.batches.size(), 8u);
-        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
-        one.render(joined);
-        other.render(apart);
-        EXPECT_EQ(largestDifference(one, other), 0);
+        const JoinedAndApart drawn(screen, joined, apart);
+        EXPECT_EQ(drawn.largestDifference(), 0);
     }
 }
 
@@ -719,17 +728,15 @@ TEST(DrawList, ABandsInsideIsDrawnFirstWhereNothingBeforeItTouchesItAndLooksTheS
             return list;
         };
         DrawList joined = draw(false), apart = draw(true);
-        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
-        one.render(joined);
-        other.render(apart);
-        EXPECT_EQ(one.callsGiven(), c.calls);
+        const JoinedAndApart drawn(screen, joined, apart);
+        EXPECT_EQ(drawn.joined.callsGiven(), c.calls);
         // Apart, each batch that is left after the crop takes a call of its own.
         int batches = 0;
         for (std::size_t i = 0; i < apart.batches.size(); ++i)
             batches +=
                 DrawList::Batch::endOf(apart.batches, i, std::ssize(apart.indices)) > apart.batches[i].firstIndex;
-        EXPECT_EQ(other.callsGiven(), batches);
-        EXPECT_EQ(largestDifference(one, other), 0);
+        EXPECT_EQ(drawn.apart.callsGiven(), batches);
+        EXPECT_EQ(drawn.largestDifference(), 0);
     }
 }
 
@@ -768,12 +775,10 @@ TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJ
             return list;
         };
         DrawList joined = draw(false), apart = draw(true);
-        Window one = offscreenWindow("joined", screen), other = offscreenWindow("apart", screen);
-        one.render(joined);
-        other.render(apart);
-        EXPECT_EQ(one.callsGiven(), c.calls);
-        EXPECT_EQ(other.callsGiven(), 4);
-        EXPECT_EQ(largestDifference(one, other), 0);
+        const JoinedAndApart drawn(screen, joined, apart);
+        EXPECT_EQ(drawn.joined.callsGiven(), c.calls);
+        EXPECT_EQ(drawn.apart.callsGiven(), 4);
+        EXPECT_EQ(drawn.largestDifference(), 0);
     }
 }
 
