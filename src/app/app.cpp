@@ -75,7 +75,8 @@ Display& App::openWindow() {
 
 void App::launch() {
     services_ = std::make_unique<Services>(options_);
-    world().sceneLoaded.connect([this] { preferenceFile_->checkpoint(); });
+    // A scene change is a quiet moment for the disk, but not for the frame, which must not wait for it.
+    world().sceneLoaded.connect([this] { preferenceFile_->checkpointAway(); });
     readingAhead_.emplace(everyYamlFile());
     launchGame();
 }

@@ -211,10 +211,7 @@ TEST_F(Editor, ASavedMapKeepsItsOwnBestScoreAcrossVisitsAndRestartsAndAMapMadeAg
     playRound();
     const int best = ScoreManager::Instance->totalScore;
     ASSERT_GT(best, 0);
-    std::string shared;
-    const auto sharing = platform().copyToClipboard.connect([&](const std::string& text) { shared = text; });
-    play("tap ShareScreenShot.ButtonShare\nwait 1");
-    platform().copyToClipboard.disconnect(sharing);
+    const std::string shared = share();
     EXPECT_THAT(shared, testing::HasSubstr(fmt::format("My Best Score:{}|", best)));
 
     restart();

@@ -1,15 +1,20 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/round/vehicle.h"
 #include "game/shell/home_start.h"
 #include "game/shell/music_player.h"
 #include "game/shell/sound_bank.h"
+#include "game/shell/toast.h"
 #include "services/localization/localization.h"
 
 #include "support/game_test.h"
@@ -117,11 +122,26 @@ TEST_F(Home, EveryVehicleOfTheIntroCrashesSoon) {
     EXPECT_EQ(seen.size(), vehicles);
 }
 
-TEST_F(Home, SharingARoundWritesItsPicture) {
+TEST_F(Home, SharingARoundWritesItsPictureAndThenSaysSo) {
     enterRound();
     playRound();
-    play("tap ShareScreenShot.ButtonShare\nwait 1");
-    EXPECT_GT(std::filesystem::file_size(player.options.dataFolder + "/cache/shared img.png"), 1000u);
+    const std::string file = player.options.dataFolder + "/cache/shared img.png";
+    std::uintmax_t writtenWhenShared = 0;
+    const auto sharing = platform().copyToClipboard.connect([&](const std::string&) {
+        writtenWhenShared = std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+    });
+    const std::string shared = share();
+    platform().copyToClipboard.disconnect(sharing);
+    EXPECT_THAT(shared, testing::StartsWith("LOL!!! ,Extremely fun with Multiplayer mode."));
+    play("wait 0.1");
+    EXPECT_EQ(findComponent<Toast>()->object().findInChildren<Text>()->text, tr("Shared") + "\n" + file);
+    // The file is whole before the clipboard and the notice say that it is shared.
+    EXPECT_EQ(writtenWhenShared, std::filesystem::file_size(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), {}};
+    const std::optional<Bitmap> picture = Bitmap::fromPng(png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Vec2(picture->width, picture->height), screen().size());
 }
 
 TEST_F(Home, TheLoadingFigureAndTheIntrosFlagWearThePlayersColour) {

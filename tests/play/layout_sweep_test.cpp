@@ -147,7 +147,8 @@ TEST_P(LayoutSweep, RoundEndPanelAndRewardDialogues) {
     playRound();
     play("until tappable GUIManager.ClickAgain\nwait 5");
     expectFits("end panel");
-    play("tap ShareScreenShot.ButtonShare\nwait 1");
+    share();
+    play("wait 0.1");
     const Rect& notice = findComponent<Toast>()->object().findChild("plate")->get<Rect>();
     for (const char* title : {"title", "total"}) {
         EXPECT_FALSE(notice.placedBounds().overlaps(findByName(title)->get<Rect>().placedBounds()))

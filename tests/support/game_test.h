@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "drive/script.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "game/shared/census.h"
 #include "game/shared/round_state.h"
+#include "services/platform/platform.h"
 #include "services/preferences/preferences.h"
 
 namespace crumple {
@@ -69,6 +72,20 @@ protected:
     void playRound(float chargeSeconds = 0.9f) {
         play(fmt::format("hold PlayerControlManager.OnStartPress {}", chargeSeconds));
         runUntil([] { return !BadLogic::playing; });
+    }
+
+    /// Taps SHARE and plays until its picture is written and the clipboard has its boast, which takes real time on a
+    /// thread of its own however fast the frames run; the clipboard's text is returned.
+    std::string share() {
+        std::string shared;
+        const auto sharing = platform().copyToClipboard.connect([&](const std::string& text) { shared = text; });
+        play("tap ShareScreenShot.ButtonShare");
+        runUntil([&] {
+            if (shared.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !shared.empty();
+        });
+        platform().copyToClipboard.disconnect(sharing);
+        return shared;
     }
 
     /// Closes the game and opens it again on the same data folder.

@@ -204,15 +204,21 @@ void Atlas::openPage() {
 }
 
 void Atlas::addBlobs() {
-    for (const Blob blob : {Blob::disc, Blob::square}) {
-        for (int radius = 1; radius <= kLargestDisc; radius *= 2)
-            uploads_.push_back({pages_ - 1, blobLeft(blob, radius), 0, blobOf(blob, radius)});
-    }
-    static_assert(kChipsTop + 2 * blobSide(kLargestChip) <= blobSide(kLargestDisc),
-                  "the chips lie within the row of blobs");
-    assert(chipLeft(2 * kLargestChip) <= blobLeft(Blob::disc, kLargestDisc));
-    for (int radius = 1; radius <= kLargestChip; radius *= 2)
-        uploads_.push_back({pages_ - 1, chipLeft(radius), kChipsTop, chipOf(radius)});
+    // The same on every page, so drawn once: drawing them took each scene's first frame about 2 ms.
+    static const std::vector<Upload> row = [] {
+        std::vector<Upload> drawn;
+        for (const Blob blob : {Blob::disc, Blob::square}) {
+            for (int radius = 1; radius <= kLargestDisc; radius *= 2)
+                drawn.push_back({0, blobLeft(blob, radius), 0, blobOf(blob, radius)});
+        }
+        static_assert(kChipsTop + 2 * blobSide(kLargestChip) <= blobSide(kLargestDisc),
+                      "the chips lie within the row of blobs");
+        assert(chipLeft(2 * kLargestChip) <= blobLeft(Blob::disc, kLargestDisc));
+        for (int radius = 1; radius <= kLargestChip; radius *= 2)
+            drawn.push_back({0, chipLeft(radius), kChipsTop, chipOf(radius)});
+        return drawn;
+    }();
+    for (const Upload& blob : row) uploads_.push_back({pages_ - 1, blob.x, blob.y, blob.bitmap});
     // Then the boxes' strip, with whatever boxes the other pages hold; below it the rest of the row is a shelf like any
     // other.
     for (const auto& [key, box] : boxes_) uploads_.push_back({pages_ - 1, box.x, box.y, box.padded});

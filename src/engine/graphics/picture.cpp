@@ -4,6 +4,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -83,6 +84,26 @@ struct Picture::Source {
     /// Ready for the atlas, as `Atlas::padded` makes them.
     std::array<Bitmap, kPowers> drawnAhead;
     bool heldByDrawer = false;
+    /// The atlas's frame that each size was last seen in, on the game's thread.
+    std::array<std::uint64_t, kPowers> drawnIn{};
+
+    const Atlas::Region& shown(int at, const Atlas& atlas) {
+        if (!atlas.ahead) drawnIn[at] = atlas.frame;
+        return regions[at];
+    }
+    /// A size that the last frame drew and the atlas still holds, at most four times larger or smaller, the nearest to
+    /// `at` and the larger of two; or -1. A frame drawn alone, after frames that were not drawn, has none.
+    int standInFor(const Atlas& atlas, int at) const {
+        constexpr int kFarthest = 2;
+        if (atlas.frame <= 1) return -1;
+        for (int step = 1; step <= kFarthest; ++step) {
+            for (const int near : {at + step, at - step}) {
+                if (near >= 0 && near < kPowers && drawnIn[near] == atlas.frame - 1 && atlas.holds(regions[near]))
+                    return near;
+            }
+        }
+        return -1;
+    }
 
     int leastPower() const {
         return svg.empty() ? 0 : static_cast<int>(std::ceil(std::log2(kSmallestRaster / longest())));
@@ -143,20 +164,22 @@ public:
     }
 
     /// Adds what it has drawn of that size, with the smaller sizes drawn with it, and true; or false once it has
-    /// asked for it (ahead), or when the caller had better draw it itself. A size that is being drawn is waited for,
-    /// unless the atlas draws ahead. Art drawn ahead that does not fit the atlas's room for this frame waits.
-    bool addReady(const std::shared_ptr<Source>& shared, int power, Atlas& atlas) {
+    /// asked for it (ahead, or `later` when another size stands in meanwhile), or when the caller had better draw it
+    /// itself. A size that is being drawn is waited for, unless it is asked for later. Art drawn ahead that does not
+    /// fit the atlas's room for this frame waits.
+    bool addReady(const std::shared_ptr<Source>& shared, int power, Atlas& atlas, bool later) {
         Source& source = *shared;
         const int at = power - source.leastPower();
         std::array<Bitmap, Source::kPowers> taken;
         int least = at;
         {
             std::unique_lock lock(mutex_);
-            if (!atlas.ahead) drawn_.wait(lock, [&] { return source.ahead[at] != Ahead::drawing; });
+            later |= atlas.ahead;
+            if (!later) drawn_.wait(lock, [&] { return source.ahead[at] != Ahead::drawing; });
             const bool waits = atlas.ahead && atlas.aheadIntoPages;
             switch (source.ahead[at]) {
                 case Ahead::none:
-                    if (!atlas.ahead) return false;
+                    if (!later) return false;
                     // A larger size on its way brings this one, halved, as drawing it here would.
                     if (std::any_of(source.ahead.begin() + at + 1, source.ahead.end(),
                                     [](Ahead state) { return state == Ahead::asked || state == Ahead::drawing; })) {
@@ -168,7 +191,7 @@ public:
                     return false;
                 case Ahead::asked:
                     // Drawn here and now instead, as it is needed.
-                    if (!atlas.ahead) source.ahead[at] = Ahead::none;
+                    if (!later) source.ahead[at] = Ahead::none;
                     [[fallthrough]];
                 case Ahead::drawing: atlas.aheadWaiting += waits; return false;
                 case Ahead::ready:
@@ -334,16 +357,25 @@ Vec2 Picture::size() const {
 const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const {
     Source& source = *source_;
     const int power = source.powerFor(magnification);
-    if (const Atlas::Region& smaller =
-            source.regions[source.powerFor(magnification / kEnlargementUnseen) - source.leastPower()];
-        atlas.holds(smaller))
-        return smaller;
-    const Atlas::Region& region = source.regions[power - source.leastPower()];
-    if (atlas.holds(region)) return region;
+    const int least = source.leastPower();
+    if (const int smaller = source.powerFor(magnification / kEnlargementUnseen) - least;
+        atlas.holds(source.regions[smaller]))
+        return source.shown(smaller, atlas);
+    const int at = power - least;
+    if (atlas.holds(source.regions[at])) return source.shown(at, atlas);
     // A bitmap costs nothing to draw.
-    if (source.svg.empty() || (!Drawer::shared().addReady(source_, power, atlas) && !atlas.ahead))
+    if (source.svg.empty()) {
         source.addFrom(atlas, power);
-    return region;
+        return source.shown(at, atlas);
+    }
+    // In the middle of play, as when the camera zooms in, the size that the last frame drew stands in, scaled and a
+    // little soft, for the frame or two until the sharp one is drawn on another thread.
+    const int standIn = atlas.ahead ? -1 : source.standInFor(atlas, at);
+    if (Drawer::shared().addReady(source_, power, atlas, standIn >= 0)) return source.shown(at, atlas);
+    if (atlas.ahead) return source.regions[at];
+    if (standIn >= 0) return source.shown(standIn, atlas);
+    source.addFrom(atlas, power);
+    return source.shown(at, atlas);
 }
 
 void Picture::finishDrawingAhead() {

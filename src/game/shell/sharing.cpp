@@ -1,5 +1,8 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/graphics/screen.h"
@@ -19,13 +22,38 @@
 namespace crumple {
 namespace {
 
-bool saveScreenshot(const std::filesystem::path& file) {
+bool savePicture(const Bitmap& picture, const std::filesystem::path& file) {
     std::error_code ignored;  // Opening the file fails too if its folder cannot be made.
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream out(file, std::ios::binary);
-    if (!(out << screen().capture().toPng() << std::flush)) logWarning("cannot write {}", file.string());
+    if (!(out << picture.toPng() << std::flush)) logWarning("cannot write {}", file.string());
     return out.good();
 }
+
+bool saveScreenshot(const std::filesystem::path& file) {
+    return savePicture(screen().capture(), file);
+}
+
+/// A picture being encoded and written on a thread of its own, since a large screen's PNG took the game's thread
+/// about 145 ms. The thread shares it, so that it outlives whoever waits for it.
+struct Saving {
+    enum class State { writing, written, failed };
+    std::atomic<State> state = State::writing;
+
+    static std::shared_ptr<Saving> start(Bitmap picture, std::filesystem::path file) {
+        auto saving = std::make_shared<Saving>();
+        std::thread([saving, picture = std::move(picture), file = std::move(file)] {
+            bool written = false;
+            try {
+                written = savePicture(picture, file);
+            } catch (const std::exception& error) {
+                logWarning("cannot write {}: {}", file.string(), error.what());
+            }
+            saving->state = written ? State::written : State::failed;
+        }).detach();
+        return saving;
+    }
+};
 
 }  // namespace
 
@@ -46,11 +74,16 @@ private:
         // The round knows its own best, which for a saved map is kept under that map rather than a built-in one's.
         const int best = ScoreManager::Instance ? ScoreManager::Instance->bestScore
                                                 : preferences().getInt(ScoreManager::bestScoreKey(BadLogic::nameMap));
-        if (!saveScreenshot(file)) co_return;
-        platform().copyToClipboard(
-            fmt::format("LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My "
-                        "TotalCoins:{}|Link Download:{}",
-                        best, preferences().getInt("COIN"), settings().storeUrl));
+        const std::string boast = fmt::format(
+            "LOL!!! ,Extremely fun with Multiplayer mode. Check it out bro^^ |My Best Score:{}|My "
+            "TotalCoins:{}|Link Download:{}",
+            best, preferences().getInt("COIN"), settings().storeUrl);
+        // The screen is read here, as the frame shows it, and the boast says what it shows; they wait for the file.
+        const std::shared_ptr<Saving> saving = Saving::start(screen().capture(), file);
+        const Saving* const written = saving.get();
+        co_await until([written] { return written->state != Saving::State::writing; });
+        if (saving->state == Saving::State::failed) co_return;
+        platform().copyToClipboard(boast);
         Toast::show(tr("Shared") + '\n' + file);
     }
 };

@@ -1,6 +1,7 @@
 #include "services/preferences/preference_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -78,6 +79,7 @@ PreferenceFile::PreferenceFile(const std::string& folder, Preferences& preferenc
 }
 
 PreferenceFile::~PreferenceFile() {
+    finishCheckpointAway();
     commit();
     backUp();
 }
@@ -189,11 +191,36 @@ void PreferenceFile::commit() {
 }
 
 void PreferenceFile::checkpoint() {
+    // Two checkpoints at once would fail one of them.
+    finishCheckpointAway();
     try {
         if (database_) database_->execute("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const StorageError& why) {
         reportUnsaved(why);
     }
+}
+
+void PreferenceFile::checkpointAway() {
+    using namespace std::chrono_literals;
+    if (!database_) return;
+    if (checkpointing_.valid()) {
+        if (checkpointing_.wait_for(0s) != std::future_status::ready) return;
+        finishCheckpointAway();
+    }
+    checkpointing_ = std::async(std::launch::async, [path = path_]() -> std::optional<StorageError> {
+        try {
+            // A passive checkpoint never holds up a commit of the game's thread, as a truncating one would.
+            Database(path).execute("PRAGMA wal_checkpoint(PASSIVE)");
+            return std::nullopt;
+        } catch (const StorageError& why) {
+            return why;
+        }
+    });
+}
+
+void PreferenceFile::finishCheckpointAway() {
+    if (!checkpointing_.valid()) return;
+    if (const std::optional<StorageError> trouble = checkpointing_.get()) reportUnsaved(*trouble);
 }
 
 void PreferenceFile::write(Database& database, bool everything) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     void commit();
     /// Moves the commits from the log into the file proper. That waits for the disk, so pick a quiet moment.
     void checkpoint();
+    /// Moves what it can of the log into the file on a thread of its own, through a connection of its own, so that
+    /// nobody waits for the disk: commits go on meanwhile, and what they add waits for the next checkpoint. One runs
+    /// at a time; a trouble it meets is reported by a later call.
+    void checkpointAway();
+    /// Waits for the checkpoint made away, if one is running, and reports its trouble.
+    void finishCheckpointAway();
 
 private:
     enum class Found { nothing, good, damaged };
@@ -51,6 +58,8 @@ private:
     std::optional<Database> database_;
     std::vector<std::string> corrected_;
     bool failing_ = false;
+    /// What the checkpoint made away met, if anything.
+    std::future<std::optional<StorageError>> checkpointing_;
 };
 
 }  // namespace crumple

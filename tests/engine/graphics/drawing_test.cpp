@@ -1,5 +1,6 @@
 #include <glm/common.hpp>
 
+#include <optional>
 #include <ranges>
 
 #include "engine/content/check.h"
@@ -186,6 +187,44 @@ TEST_F(Drawing, AGrowingTextMakesDoWithTheLettersAtHandUntilTheSharpOnesAreReady
         const float width = (list.vertices[2].position.x - list.vertices[0].position.x) / step.pixelsPerEm;
         if (firstWidth == 0) firstWidth = width;
         EXPECT_NEAR(width, firstWidth, 0.05f);
+    }
+}
+
+TEST_F(Drawing, APictureZoomedInMidPlayMakesDoWithTheSizeAtHandUntilTheSharpOneIsDrawnOnAnotherThread) {
+    const Picture square("decor/square");
+    struct Step {
+        std::uint64_t frame;  // 0 starts afresh, with an empty atlas
+        float zoom;
+        bool waitForDrawing;
+        bool drawn;    // whether the atlas gains a drawing in this frame
+        bool standIn;  // whether the last frame's size is given again
+    };
+    std::optional<Atlas> atlas;
+    const Atlas::Region* last = nullptr;
+    for (const Step step : {Step{0},
+                            {10, 1, false, true, false},  // first seen: drawn at once
+                            {11, 4, false, false, true},  // zoomed in: the last frame's size stands in
+                            {13, 4, true, true, false},   // the sharp one, drawn meanwhile on another thread
+                            {0},
+                            {10, 1, false, true, false},
+                            {20, 4, false, true, false},  // after frames that were not drawn, as for a screenshot
+                            {0},
+                            {10, 0.125f, false, true, false},
+                            {11, 1, false, true, false}}) {  // eight times larger: too soft to stand in
+        SCOPED_TRACE(step.frame);
+        if (step.frame == 0) {
+            Picture::forgetDrawnAhead();
+            atlas.emplace().takeUploads();
+            last = nullptr;
+            continue;
+        }
+        if (step.waitForDrawing) Picture::finishDrawingAhead();
+        atlas->frame = step.frame;
+        const Atlas::Region& region = square.regionIn(*atlas, step.zoom);
+        EXPECT_TRUE(atlas->holds(region));
+        EXPECT_EQ(!atlas->takeUploads().empty(), step.drawn);
+        EXPECT_EQ(&region == last, step.standIn);
+        last = &region;
     }
 }
 

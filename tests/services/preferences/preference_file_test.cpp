@@ -69,6 +69,35 @@ TEST(PreferenceFile, AKilledGameKeepsItsLastCommitAndNothingLater) {
     EXPECT_EQ(preferences().getInt("COIN"), 100);
 }
 
+TEST(PreferenceFile, ACheckpointMadeAwayMovesTheLogIntoTheFileWhileCommitsGoOn) {
+    const TemporaryFolder folder;
+    // Read as a file that never changes, which leaves the log unread.
+    const auto coinsInTheFileItself = [&]() -> std::int64_t {
+        try {
+            Database database = Database::readOnly(folder.path() + "/preferences.db");
+            Statement row = database.prepare("SELECT value FROM preferences WHERE key = 'COIN'");
+            return row.next() ? row.integer(0) : -1;
+        } catch (const StorageError&) {
+            return -1;
+        }
+    };
+    {
+        Launch run(folder.path());
+        preferences().setInt("COIN", 100);
+        run.file.commit();
+        EXPECT_EQ(coinsInTheFileItself(), -1);
+        run.file.checkpointAway();
+        preferences().setInt("COIN", 200);
+        run.file.commit();
+        run.file.finishCheckpointAway();
+        // The second commit went in before the checkpoint began or after it.
+        EXPECT_THAT(coinsInTheFileItself(), testing::AnyOf(100, 200));
+        EXPECT_THAT(run.troubles, IsEmpty());
+    }
+    Launch next(folder.path());
+    EXPECT_EQ(preferences().getInt("COIN"), 200);
+}
+
 TEST(PreferenceFile, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace) {
     const std::function<void(const std::string&)> damages[] = {
         [](const auto& path) { scribbleOn(path, 0); },
