@@ -441,8 +441,10 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     // changed too much, as where something changes every other frame or a menu's changes hover about the share that
     // is kept, the frames after it are drawn whole for a while.
     if (plan.fresh && native.sinceBroken < kFramesAfterBreak) return false;
-    // One that draws a base pays for itself in any case, since the frames drawn whole after it copy that base.
-    const bool drawsBase = plan.stillLead > 0 && plan.stillLeadScreens >= kLeastBaseScreens;
+    // One that draws a base pays for itself in any case, since the frames drawn whole after it copy that base. A
+    // frame that is the same as the last draws none, since the kept frame then holds all that a base would.
+    const bool drawsBase =
+        plan.stillLead > 0 && plan.stillLead < std::ssize(list.indices) && plan.stillLeadScreens >= kLeastBaseScreens;
     if (plan.fresh && plan.changedCells > 0 && !drawsBase && native.sincePartlyChanged < kFramesAfterPartlyChanged)
         return false;
     if (plan.changedCells > 0) {
@@ -466,7 +468,8 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
         // so that the frames drawn whole later find it there: drawing it then would cost that frame about as much as
         // drawing all of it.
         int from = 0;
-        if (const int lead = plan.stillLead; lead > 0 && plan.stillLeadScreens >= kLeastBaseScreens) {
+        if (drawsBase) {
+            const int lead = plan.stillLead;
             const bool held =
                 targetKept(renderer, native.base, area) && native.baseIndices > 0 && lead >= native.baseIndices;
             if (native.base) {
