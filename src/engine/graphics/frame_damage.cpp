@@ -114,6 +114,7 @@ FrameDamage::Plan FrameDamage::plan(const DrawList& list, int generation, bool k
     }
     Plan plan;
     plan.changedCells = static_cast<int>(changed);
+    plan.cells = static_cast<int>(cells_.size());
     plan.whole = changed > kMostChangedShare * cells_.size();
     areas_.clear();
     if (!plan.whole && changed > 0) areas_ = changedAreas(size);

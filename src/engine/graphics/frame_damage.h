@@ -45,6 +45,8 @@ public:
         int stillTail = 0;
         /// How many cells differ from the last frame's; all of them when the frames cannot be compared.
         int changedCells = 0;
+        /// How many cells the target has.
+        int cells = 0;
     };
 
     /// `generation` is the atlas's, whose restart spoils what was kept. `kept` says whether the window still holds

@@ -31,6 +31,12 @@ constexpr int kLeadFramesBeforeBase = 8;
 /// How many frames a still end must have held its length before it is kept: one whose length keeps changing, as the
 /// title's letters bounce, would be drawn again each time.
 constexpr int kTailFrames = 30;
+/// How long a frame is not kept afresh after one that was drawn whole for what changed in part of it, unless nothing
+/// at all changed. Keeping afresh costs that frame about twice as much, and pays only over the frames kept after it;
+/// a round's camera that settles, or a match's figures that come to rest, change most cells in one frame and a few
+/// in the next, for a while, and the keeping broke off at once. A frame that changed every cell, as a new scene's
+/// first, tells nothing of the next.
+constexpr int kFramesAfterPartlyChanged = 8;
 
 SDL_Rect toRect(const Bounds& box) {
     const Vec2 min = glm::round(box.min), size = glm::round(box.max) - min;
@@ -146,6 +152,8 @@ struct Window::Native {
     bool lastWhole = true;
     /// Frames since one that could be kept was followed by one drawn whole for its changes.
     int sinceBroken = kFramesAfterBreak;
+    /// Frames since one that was drawn whole for what changed in part of it.
+    int sincePartlyChanged = kFramesAfterPartlyChanged;
     int keptAfresh = 0;
     int callsGiven = 0;
 };
@@ -424,12 +432,21 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
     if (native.declined > 0) --native.declined;
     native.sinceBroken = plan.whole && !native.lastWhole ? 0 : std::min(native.sinceBroken + 1, kFramesAfterBreak);
     native.lastWhole = plan.whole;
+    native.sincePartlyChanged = plan.whole && plan.changedCells < plan.cells
+                                    ? 0
+                                    : std::min(native.sincePartlyChanged + 1, kFramesAfterPartlyChanged);
     if (plan.whole || native.declined > 0) return false;
     // Keeping a frame afresh draws all of it into the kept frame before copying it, which costs more than drawing it
     // whole, and pays only over the frames kept after it. Where a frame that could be kept was followed by one that
     // changed too much, as where something changes every other frame or a menu's changes hover about the share that
     // is kept, the frames after it are drawn whole for a while.
     if (plan.fresh && native.sinceBroken < kFramesAfterBreak) return false;
+    // One that draws a base pays for itself in any case, since the frames drawn whole after it copy that base. A
+    // frame that is the same as the last draws none, since the kept frame then holds all that a base would.
+    const bool drawsBase =
+        plan.stillLead > 0 && plan.stillLead < std::ssize(list.indices) && plan.stillLeadScreens >= kLeastBaseScreens;
+    if (plan.fresh && plan.changedCells > 0 && !drawsBase && native.sincePartlyChanged < kFramesAfterPartlyChanged)
+        return false;
     if (plan.changedCells > 0) {
         native.damage.cut(list, native.pieces);
         // Only what changed is drawn, but in a pass of its own and cut at the cells' edges, which can cost more. Where
@@ -451,7 +468,8 @@ bool Window::keepFrame(const DrawList& list, const SDL_Rect& area, const FrameDa
         // so that the frames drawn whole later find it there: drawing it then would cost that frame about as much as
         // drawing all of it.
         int from = 0;
-        if (const int lead = plan.stillLead; lead > 0 && plan.stillLeadScreens >= kLeastBaseScreens) {
+        if (drawsBase) {
+            const int lead = plan.stillLead;
             const bool held =
                 targetKept(renderer, native.base, area) && native.baseIndices > 0 && lead >= native.baseIndices;
             if (native.base) {

@@ -370,6 +370,44 @@ TEST(FrameDamage, AFrameIsNotKeptAfreshWhileEveryOtherFrameChangesTooMuchToKeep)
     EXPECT_EQ(windows.keeping.keptAfresh(), 1);
 }
 
+TEST(FrameDamage, AFrameIsKeptAfreshOnlyAWhileAfterOneThatChangedTooMuchInPartOfTheScreen) {
+    // Dots over most of the screen, and a mark that moves along its foot in every frame. Where the dots move and then
+    // rest for a frame before they move again, as a camera that settles, that frame is drawn whole, as those around
+    // it; the frames are kept once the dots have rested a while. After a frame that changed every cell, as a new
+    // scene's first, the next is kept at once.
+    struct Case {
+        const char* name;
+        std::function<bool(int)> moving;
+        int firstKept;
+    };
+    const Case cases[] = {
+        {"dots that rest for a frame, then settle", [](int frame) { return frame < 10 && frame != 6; }, 37},
+        {"dots still from the first frame", [](int) { return false; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeepingAndFresh windows;
+        float phase = 0;
+        int firstKept = -1;
+        for (int frame = 0; frame < 45; ++frame) {
+            SCOPED_TRACE(frame);
+            if (c.moving(frame)) phase += 3;
+            const auto draw = [&](DrawList& list) {
+                list.begin(kScreen, 1);
+                list.place({});
+                list.background = kPaper;
+                for (int dot = 0; dot < 24; ++dot)
+                    list.circle({dot % 6 * 26 + 10 + phase, dot / 6 * 26 + 12}, 5, {0.9f, 0.2f, 0.3f});
+                list.circle({20.0f + 4 * static_cast<float>(frame), 145}, 4, kBlack);
+            };
+            EXPECT_LE(windows.difference(draw), 3);
+            if (firstKept < 0 && windows.keeping.keptAfresh() > 0) firstKept = frame;
+        }
+        EXPECT_EQ(firstKept, c.firstKept);
+        EXPECT_EQ(windows.keeping.keptAfresh(), 1);
+    }
+}
+
 TEST(FrameDamage, AFrameLooksAsOneDrawnAfreshWhenKeepingItCostsMoreForAWhile) {
     KeepingAndFresh windows;
     // Kept, with one dot changing; ten changing, drawn whole; one, still drawn whole for a while; kept again once it
