@@ -142,7 +142,11 @@ void Painter::drawAhead(DrawList& list, const Camera& camera) {
     list.atlas.ahead = true;
     list.atlas.aheadRoom = kAheadPixelsEachFrame;
     const auto deadline = std::chrono::steady_clock::now() + kAheadEachFrame;
-    for (; aheadDrawn_ < ahead_.size() && std::chrono::steady_clock::now() < deadline; ++aheadDrawn_) {
+    // One at least each frame, so that a frame whose time went before the first, as when a busy machine takes the
+    // thread away, still moves on, and what is drawn ahead is ready within as many frames as there are of it.
+    for (const std::size_t first = aheadDrawn_;
+         aheadDrawn_ < ahead_.size() && (aheadDrawn_ == first || std::chrono::steady_clock::now() < deadline);
+         ++aheadDrawn_) {
         const Ref<Drawable>& drawable = ahead_[aheadDrawn_];
         if (!drawable) continue;
         const int waiting = list.atlas.aheadWaiting;

@@ -14,7 +14,19 @@
 namespace crumple {
 namespace {
 
-using Drawing = EngineTest;
+class Drawing : public EngineTest {
+protected:
+    /// The frames that the game gives the painter before what it drew ahead may show, a fifth of a second, with the
+    /// threads that draw pictures and letters keeping up. The painter goes over at least one thing ahead each frame
+    /// however busy the machine, so these are enough on any machine for the few things that a test draws ahead.
+    void drawFramesAhead(DrawList& list) {
+        for (int frame = 0; frame < 12; ++frame) {
+            runFrames();
+            engine.draw(list);
+            Painter::finishDrawingAhead();
+        }
+    }
+};
 
 TEST_F(Drawing, TheWorldIsDrawnByOrderCulledAndInOneBatch) {
     spawn(R"(
@@ -123,10 +135,8 @@ children:
       - {active: false, Sprite: {image: body/bone}}
   - {position: [500, 0], Sprite: {image: traps/tnt_crate}})");
     DrawList list;
-    engine.draw(list);
-    // Pictures are drawn ahead on another thread, and the frame after they are ready adds them to the atlas.
-    Painter::finishDrawingAhead();
-    engine.draw(list);
+    // Pictures are drawn ahead on another thread, and a frame after they are ready adds them to the atlas.
+    drawFramesAhead(list);
     list.atlas.takeUploads();
     view.child(0).child(0).setActive(true);
     engine.draw(list);
@@ -148,11 +158,8 @@ children:
     DrawList list;
     engine.draw(list);
     world().loadScene("Panels");
-    runFrames();
-    engine.draw(list);
     // The letters are drawn on another thread, and a frame after they are ready adds them to the atlas.
-    Painter::finishDrawingAhead();
-    engine.draw(list);
+    drawFramesAhead(list);
     list.atlas.takeUploads();
     world().root().findIf(Search::everything, [](const Object& o) { return o.name() == "panel"; })->setActive(true);
     runFrames();
