@@ -161,7 +161,8 @@ void Painter::drawAhead(DrawList& list, const Camera& camera) {
         aheadDrawn_ = 0;
         // An overlay whose letters were not all ready yet goes through them again in a later frame.
         list.atlas.aheadIntoPages = false;
-        for (std::size_t left = overlaysAhead_.size(); left > 0 && std::chrono::steady_clock::now() < deadline;) {
+        for (std::size_t left = overlaysAhead_.size(), steps = 0;
+             left > 0 && (steps == 0 || std::chrono::steady_clock::now() < deadline); ++steps) {
             list.state = everywhere;
             const Ref<Overlay> overlay = overlaysAhead_[left - 1];
             const int waiting = list.atlas.aheadWaiting;

@@ -130,7 +130,11 @@ bool Canvas::drawAhead(DrawList& list, std::chrono::steady_clock::time_point dea
         }
     }
     list.state.view = Transform(toScreen({}), 0, Vec2(scale()));
-    for (; graphicsDrawn_ < graphicsAhead_.size() && std::chrono::steady_clock::now() < deadline; ++graphicsDrawn_) {
+    // One at least, as the painter's own pass does, so that a call whose time is already gone still moves on.
+    for (const std::size_t first = graphicsDrawn_;
+         graphicsDrawn_ < graphicsAhead_.size() &&
+         (graphicsDrawn_ == first || std::chrono::steady_clock::now() < deadline);
+         ++graphicsDrawn_) {
         if (Graphic* graphic = graphicsAhead_[graphicsDrawn_].get()) {
             list.place(graphic->object().transform());
             graphic->drawAhead(list);
