@@ -1,6 +1,7 @@
 #include "engine/graphics/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -686,11 +687,42 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
     }
 }
 
+namespace {
+
+/// Reads the window's pixels straight into the bitmap, where the renderer draws with OpenGL. The renderer's own read
+/// takes a fresh buffer as large again, reads into it in another order and converts that into the bitmap, and every
+/// fresh buffer of a large screen is paged in as it is first written. False if it cannot.
+bool readDrawnPixels(SDL_Renderer* renderer, const SDL_Rect& area, int windowHeight, Bitmap& bitmap) {
+    using ReadPixels = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    using PixelStore = void(APIENTRY*)(GLenum, GLint);
+    using GetError = GLenum(APIENTRY*)();
+    const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    const auto pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    if (!readPixels || !pixelStore || !getError || SDL_RenderFlush(renderer) != 0) return false;
+    // An error left by an earlier call is not this read's.
+    for (int left = 8; left > 0 && getError() != GL_NO_ERROR; --left) {
+    }
+    // The renderer leaves these as its last read set them.
+    pixelStore(GL_PACK_ALIGNMENT, 1);
+    pixelStore(GL_PACK_ROW_LENGTH, 0);
+    readPixels(area.x, windowHeight - area.y - area.h, area.w, area.h, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (getError() != GL_NO_ERROR) return false;
+    // The window's rows come from the bottom up.
+    for (int top = 0, bottom = area.h - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bitmap.at(0, top), bitmap.at(0, top) + bitmap.rowBytes(), bitmap.at(0, bottom));
+    return true;
+}
+
+}  // namespace
+
 Bitmap Window::read() const {
     const SDL_Rect area = toRect(viewport());
     Bitmap bitmap(area.w, area.h);
-    if (SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             bitmap.rowBytes()) != 0) {
+    const bool read =
+        native_->flushDriver && readDrawnPixels(native_->renderer, area, static_cast<int>(pixelSize().y), bitmap);
+    if (!read && SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                      bitmap.rowBytes()) != 0) {
         fail("cannot read the screen");
     }
     for (std::size_t alpha = Bitmap::kChannels - 1; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels)
