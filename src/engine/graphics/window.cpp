@@ -1,10 +1,13 @@
 #include "engine/graphics/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -686,9 +689,60 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
     }
 }
 
+namespace {
+
+/// Reads the window's pixels straight into the bitmap, where the renderer draws with OpenGL. The renderer's own read
+/// takes a fresh buffer as large again, reads into it in another order and converts that into the bitmap, and every
+/// fresh buffer of a large screen is paged in as it is first written. The driver hands its own order over as it is,
+/// and one pass turns the rows top down, orders each pixel's channels and makes it opaque. False if it cannot.
+bool readDrawnPixels(SDL_Renderer* renderer, const SDL_Rect& area, int windowHeight, Bitmap& bitmap) {
+    using ReadPixels = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    using PixelStore = void(APIENTRY*)(GLenum, GLint);
+    using GetError = GLenum(APIENTRY*)();
+    const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    const auto pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    if (!readPixels || !pixelStore || !getError || SDL_RenderFlush(renderer) != 0) return false;
+    // An error left by an earlier call is not this read's.
+    for (int left = 8; left > 0 && getError() != GL_NO_ERROR; --left) {
+    }
+    // The renderer leaves these as its last read set them.
+    pixelStore(GL_PACK_ALIGNMENT, 1);
+    pixelStore(GL_PACK_ROW_LENGTH, 0);
+    readPixels(area.x, windowHeight - area.y - area.h, area.w, area.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+               bitmap.pixels.data());
+    if (getError() != GL_NO_ERROR) return false;
+    // Each pixel is a word of alpha, red, green and blue from the high byte down; the rows come from the bottom up.
+    const auto word = [](const std::uint8_t* pixel) {
+        std::uint32_t word;
+        std::memcpy(&word, pixel, sizeof word);
+        return word;
+    };
+    const auto put = [](std::uint8_t* pixel, std::uint32_t word) {
+        pixel[0] = static_cast<std::uint8_t>(word >> 16);
+        pixel[1] = static_cast<std::uint8_t>(word >> 8);
+        pixel[2] = static_cast<std::uint8_t>(word);
+        pixel[3] = 255;
+    };
+    for (int top = 0, bottom = area.h - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* const up = bitmap.at(0, top);
+        std::uint8_t* const down = bitmap.at(0, bottom);
+        for (int x = 0; x < bitmap.rowBytes(); x += Bitmap::kChannels) {
+            const std::uint32_t above = word(up + x), below = word(down + x);
+            put(up + x, below);
+            put(down + x, above);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Bitmap Window::read() const {
     const SDL_Rect area = toRect(viewport());
     Bitmap bitmap(area.w, area.h);
+    if (native_->flushDriver && readDrawnPixels(native_->renderer, area, static_cast<int>(pixelSize().y), bitmap))
+        return bitmap;
     if (SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.rowBytes()) != 0) {
         fail("cannot read the screen");

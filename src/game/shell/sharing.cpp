@@ -1,8 +1,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/graphics/screen.h"
@@ -22,17 +25,60 @@
 namespace crumple {
 namespace {
 
+/// Written under another name and then renamed, so that a game cut off as it writes leaves no short file under the
+/// picture's name.
 bool savePicture(const Bitmap& picture, const std::filesystem::path& file) {
     std::error_code ignored;  // Opening the file fails too if its folder cannot be made.
     std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << picture.toPng() << std::flush)) logWarning("cannot write {}", file.string());
-    return out.good();
+    std::filesystem::path writing = file;
+    writing += ".part";
+    bool written = false;
+    {
+        std::ofstream out(writing, std::ios::binary);
+        written = static_cast<bool>(out << picture.toPng() << std::flush);
+    }
+    std::error_code renaming;
+    if (written) std::filesystem::rename(writing, file, renaming);
+    if (!written || renaming) {
+        std::filesystem::remove(writing, ignored);
+        logWarning("cannot write {}", file.string());
+        return false;
+    }
+    return true;
 }
 
 bool saveScreenshot(const std::filesystem::path& file) {
     return savePicture(screen().capture(), file);
 }
+
+/// The threads that write pictures. The game waits for them as it closes, which would otherwise cut them off.
+class Writers {
+public:
+    ~Writers() {
+        const std::lock_guard lock(mutex_);
+        threads_.clear();
+    }
+    void start(std::function<void()> write) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(threads_, [](const Thread& thread) { return thread.done->load(); });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::jthread([write = std::move(write), done] {
+                                write();
+                                *done = true;
+                            }),
+                            done});
+    }
+
+private:
+    struct Thread {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::vector<Thread> threads_;
+};
+
+Writers writers;
 
 /// A picture being encoded and written on a thread of its own, since a large screen's PNG took the game's thread
 /// about 145 ms. The thread shares it, so that it outlives whoever waits for it.
@@ -42,7 +88,7 @@ struct Saving {
 
     static std::shared_ptr<Saving> start(Bitmap picture, std::filesystem::path file) {
         auto saving = std::make_shared<Saving>();
-        std::thread([saving, picture = std::move(picture), file = std::move(file)] {
+        writers.start([saving, picture = std::move(picture), file = std::move(file)] {
             bool written = false;
             try {
                 written = savePicture(picture, file);
@@ -50,7 +96,7 @@ struct Saving {
                 logWarning("cannot write {}: {}", file.string(), error.what());
             }
             saving->state = written ? State::written : State::failed;
-        }).detach();
+        });
         return saving;
     }
 };

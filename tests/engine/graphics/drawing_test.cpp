@@ -919,4 +919,26 @@ TEST(DrawList, ABoxThatGrowsAcrossOrMovesEachFrameStaysCutFromABlobAndOneThatGro
 }
 
 }  // namespace
+TEST(Window, WhatIsReadIsTheScreenFromItsTopRowDownInRedGreenBlueAndOpaque) {
+    const Vec2 screen{64, 32};
+    Window window = offscreenWindow("read", screen);
+    DrawList list;
+    list.begin(screen, 1);
+    list.place({});
+    const Color box = Color::fromBytes(200, 30, 90);
+    // The list's `y` runs up the screen: this is the top left.
+    list.roundedRect({{0, 24}, {16, 32}}, 0, box);
+    window.render(list);
+    const Bitmap read = window.read();
+    ASSERT_EQ(Vec2(read.width, read.height), screen);
+    const auto pixel = [&](int x, int y) { return std::vector<int>(read.at(x, y), read.at(x, y) + Bitmap::kChannels); };
+    EXPECT_EQ(pixel(2, 2), (std::vector{200, 30, 90, 255}));
+    EXPECT_EQ(pixel(15, 7), pixel(2, 2));
+    for (const auto& [x, y] : {std::pair{2, 29}, {60, 2}, {16, 2}, {2, 8}}) {
+        SCOPED_TRACE(x * 100 + y);
+        EXPECT_NE(pixel(x, y), pixel(2, 2));
+        EXPECT_EQ(pixel(x, y)[3], 255);
+    }
+}
+
 }  // namespace crumple
