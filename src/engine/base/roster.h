@@ -18,6 +18,7 @@ public:
         Seat& operator=(const Seat&) = delete;
         ~Seat() { leave(); }
 
+        bool seated() const { return roster_ != nullptr; }
         void leave() {
             if (!roster_) return;
             roster_->entries_[index_] = {};

@@ -84,6 +84,11 @@ void Component::joinPhases() {
     }
 }
 
+void Component::wakeForUpdates() {
+    if (running_ && started_ && !idle_[kUpdate] && !seats_[kUpdate].seated())
+        world().phases_[kUpdate].join(*this, seats_[kUpdate]);
+}
+
 void Component::leave(Phase phase) {
     idle_[phase] = true;
     seats_[phase].leave();

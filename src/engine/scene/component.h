@@ -90,6 +90,12 @@ protected:
     /// tree. Only while the object is watched: see `Object::watchMoves`.
     virtual void onMoved() {}
 
+    /// For one that has nothing to do each frame until something wakes it, as a button at rest: it leaves the
+    /// per-frame update, where it then costs nothing, until `wakeForUpdates` or until it is enabled again.
+    void restFromUpdates() { seats_[kUpdate].leave(); }
+    /// Back into the per-frame update from its next pass, if it is running and was resting.
+    void wakeForUpdates();
+
 private:
     friend class Object;
     friend class World;

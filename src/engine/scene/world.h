@@ -62,6 +62,8 @@ public:
     void announceBackground(bool away);
     std::size_t objectCount();
     std::size_t routineCount() const { return scheduler_.routineCount(); }
+    /// How many components run each frame's update.
+    std::size_t updating() const { return phases_[Component::kUpdate].size(); }
 
     // The pieces of a frame; `Engine` puts them in order.
 

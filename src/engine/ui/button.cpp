@@ -31,8 +31,10 @@ void Button::onDisabled() {
 }
 
 void Button::update() {
-    const float seconds = gameTime().realDelta();
-    if (!held() && depth_ > 0) setDepth(std::max(depth_ - sink * seconds / kRiseSeconds, 0.0f));
+    if (held()) return;
+    // A menu holds dozens of buttons, hidden or not, which at rest have nothing to do each frame.
+    if (depth_ <= 0) return restFromUpdates();
+    setDepth(std::max(depth_ - sink * gameTime().realDelta() / kRiseSeconds, 0.0f));
 }
 
 void Button::onTouchDown(const Touch&) {
@@ -58,6 +60,8 @@ Calls Button::boundCalls() const {
 }
 
 void Button::setDepth(float depth) {
+    // It rises in its update.
+    if (depth > 0) wakeForUpdates();
     const float fall = depth - std::exchange(depth_, depth);
     if (!face) return;
     face->setLocalPosition(face->localPosition() - Vec2{0, fall});

@@ -103,5 +103,22 @@ TEST_F(ButtonTest, SinksInAPauseAndComesBackUpAfterHidingItself) {
     EXPECT_THAT(button.child(0).localPosition(), IsAt(0, 3));
 }
 
+TEST_F(ButtonTest, AtRestItLeavesTheFramesUpdateUntilAPressAndComesBackWhenItHasRisen) {
+    show("\n- {name: button, Rect: {}, Button: {}, children: [{name: face, position: [0, 3]}]}");
+    Object& face = *findByName("face");
+    runFrames(1);
+    const std::size_t atRest = world().updating();
+    for (int round = 0; round < 2; ++round) {
+        press({});
+        EXPECT_EQ(world().updating(), atRest + 1);
+        runSeconds(0.2f);
+        EXPECT_THAT(face.localPosition(), IsAt(0, -1)) << "held down";
+        lift({});
+        runSeconds(0.2f);
+        EXPECT_THAT(face.localPosition(), IsAt(0, 3));
+        EXPECT_EQ(world().updating(), atRest);
+    }
+}
+
 }  // namespace
 }  // namespace crumple
