@@ -1,7 +1,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -51,55 +50,46 @@ bool saveScreenshot(const std::filesystem::path& file) {
     return savePicture(screen().capture(), file);
 }
 
-/// The threads that write pictures. The game waits for them as it closes, which would otherwise cut them off.
+/// Pictures encoded and written on threads of their own, since a large screen's PNG took the game's thread about 145
+/// ms. The game waits for those still writing as it closes, which would otherwise cut them off.
 class Writers {
 public:
+    enum class State { writing, written, failed };
+    /// Shared with the thread, so that it outlives whoever waits for it.
+    using Progress = std::shared_ptr<const std::atomic<State>>;
+
     ~Writers() {
         const std::lock_guard lock(mutex_);
-        threads_.clear();
+        writers_.clear();
     }
-    void start(std::function<void()> write) {
+
+    Progress start(Bitmap picture, std::filesystem::path file) {
         const std::lock_guard lock(mutex_);
-        std::erase_if(threads_, [](const Thread& thread) { return thread.done->load(); });
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        threads_.push_back({std::jthread([write = std::move(write), done] {
-                                write();
-                                *done = true;
+        std::erase_if(writers_, [](const Writer& writer) { return *writer.state != State::writing; });
+        auto state = std::make_shared<std::atomic<State>>(State::writing);
+        writers_.push_back({std::jthread([state, picture = std::move(picture), file = std::move(file)] {
+                                bool written = false;
+                                try {
+                                    written = savePicture(picture, file);
+                                } catch (const std::exception& error) {
+                                    logWarning("cannot write {}: {}", file.string(), error.what());
+                                }
+                                *state = written ? State::written : State::failed;
                             }),
-                            done});
+                            state});
+        return state;
     }
 
 private:
-    struct Thread {
+    struct Writer {
         std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> done;
+        std::shared_ptr<std::atomic<State>> state;
     };
     std::mutex mutex_;
-    std::vector<Thread> threads_;
+    std::vector<Writer> writers_;
 };
 
 Writers writers;
-
-/// A picture being encoded and written on a thread of its own, since a large screen's PNG took the game's thread
-/// about 145 ms. The thread shares it, so that it outlives whoever waits for it.
-struct Saving {
-    enum class State { writing, written, failed };
-    std::atomic<State> state = State::writing;
-
-    static std::shared_ptr<Saving> start(Bitmap picture, std::filesystem::path file) {
-        auto saving = std::make_shared<Saving>();
-        writers.start([saving, picture = std::move(picture), file = std::move(file)] {
-            bool written = false;
-            try {
-                written = savePicture(picture, file);
-            } catch (const std::exception& error) {
-                logWarning("cannot write {}: {}", file.string(), error.what());
-            }
-            saving->state = written ? State::written : State::failed;
-        });
-        return saving;
-    }
-};
 
 }  // namespace
 
@@ -125,10 +115,9 @@ private:
             "TotalCoins:{}|Link Download:{}",
             best, preferences().getInt("COIN"), settings().storeUrl);
         // The screen is read here, as the frame shows it, and the boast says what it shows; they wait for the file.
-        const std::shared_ptr<Saving> saving = Saving::start(screen().capture(), file);
-        const Saving* const written = saving.get();
-        co_await until([written] { return written->state != Saving::State::writing; });
-        if (saving->state == Saving::State::failed) co_return;
+        const Writers::Progress saving = writers.start(screen().capture(), file);
+        co_await until([&state = *saving] { return state != Writers::State::writing; });
+        if (*saving == Writers::State::failed) co_return;
         platform().copyToClipboard(boast);
         Toast::show(tr("Shared") + '\n' + file);
     }
