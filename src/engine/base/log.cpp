@@ -5,15 +5,18 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 namespace crumple {
 namespace {
 
 std::atomic<int> errors = 0;
 
+/// The log is never ended: threads that finish their work as the program ends, such as a shared picture still being
+/// written, may have something to say after the other statics have gone.
 spdlog::logger& logger() {
-    static const auto instance = [] {
-        auto made = spdlog::stderr_color_mt("crumple");
+    static spdlog::logger* const instance = [] {
+        auto* made = new spdlog::logger("crumple", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made->set_pattern("%T.%e %^%l%$: %v");
         return made;
     }();
