@@ -20,6 +20,8 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+constexpr std::uint8_t kOpaque = 255;
+
 /// A base below the rest of a frame is kept only where drawing it fills more than copying it does.
 constexpr float kLeastBaseScreens = 0.75f;
 /// How long a frame that costs more to keep than to draw whole is drawn whole before the cost is weighed again.
@@ -159,6 +161,7 @@ struct Window::Native {
     int sincePartlyChanged = kFramesAfterPartlyChanged;
     int keptAfresh = 0;
     int callsGiven = 0;
+    int unblendedCalls = 0;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Kind kind)
@@ -228,6 +231,7 @@ Vec2 Window::size() const {
 void Window::render(DrawList& list) {
     SDL_Renderer* renderer = native_->renderer;
     native_->callsGiven = 0;
+    native_->unblendedCalls = 0;
     list.cropToTarget();
     upload(list.atlas);
     const SDL_Rect area = toRect(viewport());
@@ -682,9 +686,20 @@ void Window::drawBatches(const DrawList& list, std::span<const DrawList::Vertex>
                        [low = *lowest](int index) { return index - low; });
         const DrawList::Vertex& vertex = vertices[*lowest];
         constexpr int kStride = sizeof vertex;
+        // A plain call that is opaque throughout, as the ground's inside, is filled without blending, which gives the
+        // same pixels: the driver then writes them without reading them first, and forgets what it was given under
+        // them wherever the call covers a whole tile of its own.
+        const bool opaque =
+            !batch.sampled && std::all_of(indices.begin() + first, indices.begin() + end,
+                                          [&](int index) { return vertices[index].color[3] == kOpaque; });
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometryRaw(renderer, batch.sampled ? native_->pages[batch.page] : nullptr, &vertex.position.x,
                               kStride, reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x,
                               kStride, *highest - *lowest + 1, local.data(), end - first, sizeof(int));
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+            ++native_->unblendedCalls;
+        }
         ++native_->callsGiven;
     }
 }
@@ -768,6 +783,10 @@ int Window::keptAfresh() const {
 
 int Window::callsGiven() const {
     return native_->callsGiven;
+}
+
+int Window::unblendedCalls() const {
+    return native_->unblendedCalls;
 }
 
 void Window::present() {

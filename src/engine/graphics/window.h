@@ -39,6 +39,8 @@ public:
     int keptAfresh() const;
     /// How many calls the driver was given for the triangles of the last frame that `render` drew.
     int callsGiven() const;
+    /// How many of those were filled without blending, being plain and opaque throughout.
+    int unblendedCalls() const;
     /// Atlas pages made when the window opens. Making one costs the software driver 10 to 14 ms at 2048 texels
     /// square, which a frame that needed a new page paid for on top of its own work; the game's scenes use three.
     static constexpr int kPagesMadeAhead = 3;

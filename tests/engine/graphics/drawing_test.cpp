@@ -786,6 +786,51 @@ TEST(DrawList, ABandsInsideIsDrawnFirstWhereNothingBeforeItTouchesItAndLooksTheS
     }
 }
 
+TEST(DrawList, APlainCallOpaqueThroughoutIsFilledWithoutBlendingAndLooksTheSame) {
+    // The ground's inside, drawn first in a call of its own, is opaque throughout, so it is filled without blending.
+    // A large half-clear box that joins that call, across the sampled dots that it does not overlap, makes the call
+    // blend again. Drawn again with each shape in a clip of its own, where the ground is no band and every plain call
+    // holds a soft edge, it must look the same.
+    const Vec2 screen{320, 200};
+    struct Case {
+        const char* name;
+        bool clearBox;
+        int calls, unblended;
+    };
+    const Case cases[] = {{"the ground alone", false, 2, 1}, {"a half-clear box joins the ground's call", true, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ownClips) {
+            DrawList list;
+            list.begin(screen, 1);
+            list.place({});
+            const auto clip = [&](int shape) {
+                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
+            };
+            clip(1);
+            list.circle({60, 60}, 14, Color::fromBytes(240, 180, 40));
+            clip(2);
+            list.roundedRect({{-10, -20}, {330, 61.3f}}, 0, Color::fromBytes(56, 72, 60));
+            clip(3);
+            list.circle({200, 40}, 9, Color::fromBytes(60, 200, 220).withAlpha(0.8f));
+            clip(4);
+            if (c.clearBox) list.roundedRect({{40, 110}, {280, 190}}, 6, Color::fromBytes(200, 60, 90).withAlpha(0.5f));
+            return list;
+        };
+        DrawList joined = draw(false), apart = draw(true);
+        const JoinedAndApart drawn(screen, joined, apart);
+        EXPECT_EQ(drawn.joined.callsGiven(), c.calls);
+        EXPECT_EQ(drawn.joined.unblendedCalls(), c.unblended);
+        EXPECT_EQ(drawn.apart.unblendedCalls(), 0);
+        EXPECT_EQ(drawn.largestDifference(), 0);
+        // Half of the box's colour over the black screen, as blending gives it.
+        if (c.clearBox) {
+            const Bitmap shown = drawn.joined.read();
+            EXPECT_THAT(std::span(shown.at(160, 50), 3), testing::ElementsAre(100, 30, 45));
+        }
+    }
+}
+
 TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJoinAcrossIt) {
     // A sampled dot, a large plain box that overlaps nothing before it, a dot apart from both, which joins the first,
     // and then a shape over one of them. A dot over the box joins the dots' call, with the box drawn first; a box
