@@ -53,6 +53,25 @@ std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {Vec2{box.min.x, box.max.y}, box.max, Vec2{box.max.x, box.min.y}, box.min};
 }
 
+/// Fills a convex outline whose points are every other vertex from `first`, as `featheredOutline` lays them. A fan from
+/// one point of the outline, as of a large disc, is all long thin triangles that each reach across it, and a software
+/// driver pays for every tile of the screen that each one's edges cross: the first point, every other one and the last
+/// make one triangle, and every point between two of those then cuts off the ear between them, halving the gaps. The
+/// triangles are as many as a fan's and cover the same pixels once, but their edges cross the inside about as many
+/// times as the outline has halvings, not as it has points.
+void fillConvex(std::vector<int>& indices, int first, int count) {
+    const auto vertex = [&](int point) { return first + 2 * (point % count); };
+    // Each pass cuts off the points that lie midway between those that are left, the last point going with the first.
+    for (int step = 1; step < count; step *= 2) {
+        for (int at = 0; at + step < count; at += 2 * step) {
+            const int next = std::min(at + 2 * step, count);
+            // The two points that are left, with the first as the last.
+            if (at == 0 && next == count) break;
+            addTriangle(indices, vertex(at), vertex(at + step), vertex(next));
+        }
+    }
+}
+
 }  // namespace
 
 void DrawList::begin(Vec2 screenSize, float density) {
@@ -199,7 +218,7 @@ void DrawList::polygonInCall(std::span<const Vec2> outline, Color color, std::sp
     const int count = static_cast<int>(outline.size());
     const int first = featheredOutline(color, std::max(projectedPixels_, callPixels));
     for (const int corner : triangles) indices.push_back(first + 2 * corner);
-    for (int i = 2; triangles.empty() && i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
+    if (triangles.empty()) fillConvex(indices, first, count);
 }
 
 int DrawList::featheredOutline(Color color, float callPixels) {
@@ -251,7 +270,7 @@ void DrawList::boxOutline(const Bounds& box, float radius, Color color, BoxSeen 
     const int first = featheredOutline(color, std::min(perimeter * kFeather, insidePixels));
     const int count = static_cast<int>(outline.size());
     continueBatch(kAnyPage, insidePixels);
-    for (int i = 2; i < count; ++i) addTriangle(indices, first, first + 2 * i - 2, first + 2 * i);
+    fillConvex(indices, first, count);
 }
 
 void DrawList::roundedRectBelow(const Bounds& box, float radius, Color color, float top) {

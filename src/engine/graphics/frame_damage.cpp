@@ -246,7 +246,7 @@ int FrameDamage::handOver(int from, int to, double filledBefore) const {
     }
     const int at = low > first && gain(low - 1) > gain(low) ? low - 1 : low;
     const bool worth =
-        (at > first || filledBefore > 0) && at < end && gain(at) >= kLeastHandOverTriangles * kTrianglePixels;
+        (at > first || filledBefore > 0) && at < end && gain(at) >= kLeastHandOverScreens * screenPixels_;
     return worth ? 3 * at : to;
 }
 

@@ -23,10 +23,13 @@ public:
     /// What drawing into the kept frame before copying it costs beyond its pixels and triangles, in screens of fill:
     /// the driver must finish that pass before it can copy from it.
     static constexpr double kPassScreens = 0.35;
-    /// What a frame must gain, in triangles given, before it is handed to the driver in two parts. Below about this
-    /// many, a frame's second part costs more than it gains: the driver must wake its threads again, and wait for
-    /// them. Home's menu, with about 400 to 600 triangles of its own over its kept buttons, is handed over whole.
-    static constexpr double kLeastHandOverTriangles = 650;
+    /// What a frame must gain, in screens of fill, before it is handed to the driver in two parts. Below about this
+    /// much, a frame's second part costs more than it gains: the driver must wake its threads again, wait for them,
+    /// and go over the screen's tiles again, which costs more on a larger screen. Home's menu, with about 400 to 600
+    /// triangles of its own over its kept buttons, is handed over whole; so is the flight at 2340x1080, whose
+    /// backdrop filled about a quarter of its screen while the rest was given, and which took 0.4 ms more in two
+    /// parts than whole.
+    static constexpr double kLeastHandOverScreens = 0.63;
 
     struct Plan {
         /// Whether the frame is better drawn whole, straight to the screen, than kept.

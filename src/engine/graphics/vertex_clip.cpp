@@ -22,8 +22,13 @@ void cutAt(std::vector<DrawList::Vertex>& polygon, std::vector<DrawList::Vertex>
         const DrawList::Vertex& to = polygon[(i + 1) % polygon.size()];
         if (inside(from)) spare.push_back(from);
         if (inside(from) != inside(to)) {
+            // From the end inside, whichever way the polygon goes, so that two triangles that share the edge, each
+            // going along it the other way, meet at the very same point: a hair apart, a pixel under both may be
+            // filled by both, or by neither.
+            const DrawList::Vertex& in = inside(from) ? from : to;
+            const DrawList::Vertex& out = inside(from) ? to : from;
             DrawList::Vertex cut =
-                between(from, to, (edge - from.position[axis]) / (to.position[axis] - from.position[axis]));
+                between(in, out, (edge - in.position[axis]) / (out.position[axis] - in.position[axis]));
             // Rounding must not leave it a hair outside.
             cut.position[axis] = edge;
             spare.push_back(cut);

@@ -7,6 +7,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/offscreen.h"
+#include "engine/graphics/vertex_clip.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -513,6 +514,66 @@ TEST(DrawList, TrianglesThatReachOutOfTheTargetAreCutAtItsEdgeAndThoseBeyondItLe
         const bool second = static_cast<int>(i) >= list.batches[1].firstIndex;
         EXPECT_EQ(list.vertices[list.indices[i]].position.x >= 180, second) << i;
     }
+}
+
+TEST(DrawList, TrianglesThatShareAnEdgeAreCutAtTheSamePointOfIt) {
+    // Each pair lies on either side of an edge that crosses the box's right side, the two going along it opposite ways,
+    // as a shape's neighbouring triangles do. Cut a hair apart, they may both fill a pixel under the edge, or neither.
+    const Bounds box{{0, 0}, {1000, 10000}};
+    std::uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / (1 << 24);
+    };
+    std::vector<DrawList::Vertex> one, other, spare;
+    for (int pair = 0; pair < 200; ++pair) {
+        const DrawList::Vertex a{{900 * next(), 1000 + 8000 * next()}, {}, {next(), next()}};
+        const DrawList::Vertex b{{1000 + 900 * next(), 1000 + 8000 * next()}, {}, {next(), next()}};
+        const DrawList::Vertex c{a.position + Vec2(-100, 500), {}, {}}, d{a.position + Vec2(-100, -500), {}, {}};
+        one.assign({a, b, c});
+        other.assign({b, a, d});
+        cutTo(box, one, spare);
+        cutTo(box, other, spare);
+        const auto meets = [&](const DrawList::Vertex& cut) {
+            return cut.position.x == box.max.x && std::ranges::any_of(other, [&](const DrawList::Vertex& v) {
+                       return v.position == cut.position && v.uv == cut.uv;
+                   });
+        };
+        EXPECT_EQ(std::ranges::count_if(one, meets), 1) << pair;
+    }
+}
+
+TEST(DrawList, ALargeDiscIsFilledOnceByTrianglesThatCrossItOnlyAFewTimes) {
+    const Vec2 screen{2340, 1080};
+    DrawList list;
+    list.begin(screen, 1);
+    list.place({});
+    list.circle(screen / 2.0f, 500, kWhite.withAlpha(0.25f));
+    // The feather's outer points are clear; the triangles between three of the outline's points fill the inside.
+    const auto inner = [&](int index) { return list.vertices[index].color[3] > 0; };
+    double inside = 0, edges = 0;
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const int a = list.indices[i], b = list.indices[i + 1], c = list.indices[i + 2];
+        if (!inner(a) || !inner(b) || !inner(c)) continue;
+        const Vec2 p = list.vertices[a].position, q = list.vertices[b].position, r = list.vertices[c].position;
+        inside += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+        edges += distance(p, q) + distance(q, r) + distance(r, p);
+    }
+    std::vector<Vec2> outline;
+    for (const DrawList::Vertex& v : list.vertices) {
+        if (v.color[3] > 0) outline.push_back(v.position);
+    }
+    ASSERT_GT(outline.size(), 32u);
+    double twice = 0, around = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+        around += distance(p, q);
+    }
+    EXPECT_NEAR(inside, std::abs(twice) / 2, 1);
+    // The triangles' sides come to about 10 times around the disc; a fan from one point of the outline, whose every
+    // triangle crosses the disc, came to 37.
+    EXPECT_LT(edges, 15 * around);
 }
 
 TEST(DrawList, WhatAnOpaqueBandAlongAnEdgeWillHideIsCutFromAllThatComesBeforeIt) {

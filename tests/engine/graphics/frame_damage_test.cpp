@@ -434,34 +434,39 @@ void drawLayersUnderDots(DrawList& list, Vec2 size, int layers, int dots) {
 }
 
 TEST(FrameDamage, ALargeFrameIsHandedOverWhereWhatCameBeforeFillsAsLongAsTheRestTakesToGive) {
-    const Vec2 screen(1280, 720);
-    const double screenPixels = screen.x * screen.y;
+    const Vec2 small(1280, 720), large(2340, 1080);
     struct Case {
         const char* what;
+        Vec2 screen;
         int layers, dots;
+        /// In screens.
         double filledBefore;
         bool handed;
     };
+    // The same share of a larger screen gains more pixels, but each part costs the driver its tiles.
     const Case cases[] = {
-        {"a screen, under many dots", 1, 900, 0, true},
-        {"a screen, under a few dots", 1, 200, 0, false},
-        {"many dots alone, which fill little", 0, 900, 0, false},
-        {"a screen with nothing over it", 1, 0, 0, false},
-        {"a copied base, under many dots", 0, 900, screenPixels, true},
+        {"a screen, under many dots", small, 1, 900, 0, true},
+        {"a screen, under a few dots", small, 1, 200, 0, false},
+        {"many dots alone, which fill little", small, 0, 900, 0, false},
+        {"a screen with nothing over it", small, 1, 0, 0, false},
+        {"a copied base, under many dots", small, 0, 900, 1, true},
+        {"a large screen, under many dots", large, 1, 2500, 0, true},
+        {"a quarter of a large screen, under many dots", large, 0, 3000, 0.25, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const double screenPixels = c.screen.x * c.screen.y;
         FrameDamage damage;
         DrawList list;
-        drawLayersUnderDots(list, screen, c.layers, c.dots);
+        drawLayersUnderDots(list, c.screen, c.layers, c.dots);
         damage.plan(list, 1, false);
         const int count = static_cast<int>(list.indices.size());
-        const int at = damage.handOver(0, count, c.filledBefore);
+        const int at = damage.handOver(0, count, c.filledBefore * screenPixels);
         EXPECT_EQ(at < count, c.handed) << at << " of " << count;
         if (!c.handed) continue;
         EXPECT_EQ(at % 3, 0);
         // What is handed over fills the screen, and what is left is most of the dots.
-        const double before = c.filledBefore + damage.costFrom(0) - damage.costFrom(at) -
+        const double before = c.filledBefore * screenPixels + damage.costFrom(0) - damage.costFrom(at) -
                               static_cast<double>(at / 3) * FrameDamage::kTrianglePixels;
         EXPECT_GE(before, 0.9 * screenPixels);
         EXPECT_GT(count - at, count / 2);
