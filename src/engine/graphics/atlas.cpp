@@ -8,7 +8,9 @@
 namespace crumple {
 namespace {
 
-constexpr int kMostPages = 3;
+/// Home's menus took three, and a panel of new art over them, such as the house advert, a fourth. Beyond these the
+/// pages start afresh, which draws again all that shows: 50 to 90 ms of the game's thread over Home at 2340x1080.
+constexpr int kMostPages = 4;
 constexpr int kWhiteBlock = 4;
 constexpr int kShelfGrain = 16;
 /// Texels of boxes that may be drawn in one frame, so that a screen of new buttons costs no long frame.

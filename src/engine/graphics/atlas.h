@@ -79,6 +79,9 @@ public:
     /// The game's frame that is drawn, if the painter says so: what changes from one drawn frame to the next, such as a
     /// growing text, may briefly make do with art it has.
     std::uint64_t frame = 0;
+    /// Whether the frame before this one was drawn too, as in play, so that a faint picture may come a frame or two
+    /// late; not in a frame drawn alone, as for a screenshot, which no later frame mends.
+    bool inPlay = false;
     /// How many more pixels art drawn ahead may add to the pages in this frame, so that uploading them stays short.
     /// While any is left, the next drawing goes in whole.
     long aheadRoom = 0;

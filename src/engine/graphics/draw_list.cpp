@@ -20,6 +20,8 @@ constexpr int kGlowSides = 24;
 constexpr float kCornerStepsPerRootPixel = 1.0f;
 constexpr int kFewestCornerSteps = 2;
 constexpr int kMostCornerSteps = 24;
+/// A picture drawn at this opacity or less, as when it fades in, hardly shows: in play it may come a frame or two late.
+constexpr float kFaint = 0.5f;
 /// How far a blob from the pages may be stretched before its soft edge shows as a blur.
 constexpr float kMostBlobMagnification = 2;
 /// How much wider than tall a box's rounded corners may be drawn, as a share, and still be round.
@@ -127,7 +129,10 @@ void DrawList::quad(const Bounds& box, const Atlas::Region& region, Color color)
 void DrawList::picture(const Picture& picture, const Bounds& box, Color color, Vec2 part) {
     if (!picture || color.a <= 0 || !project(cornersOf(box), 0)) return;
     const Vec2 magnification = glm::abs(box.size()) * Vec2(length(xAxis_), length(yAxis_)) / picture.size();
-    Atlas::Region region = picture.regionIn(atlas, std::max(magnification.x, magnification.y));
+    const bool faint = color.a * state.opacity <= kFaint;
+    Atlas::Region region = picture.regionIn(atlas, std::max(magnification.x, magnification.y), faint);
+    // Left to another thread while it would hardly show.
+    if (!atlas.ahead && !atlas.holds(region)) return;
     region.uv.max.x = blend(region.uv.min.x, region.uv.max.x, part.x);
     region.uv.min.y = blend(region.uv.max.y, region.uv.min.y, part.y);
     quad({box.min, box.min + box.size() * part}, region, color);

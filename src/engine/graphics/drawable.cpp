@@ -22,6 +22,9 @@ constexpr long kAheadPixelsEachFrame = 512 * 512;
 /// Enough for what a scene brings into the world by itself, so that a figure coming in during play takes no memory.
 constexpr std::size_t kAheadRoom = 512;
 
+/// What appeared first, of the drawables and of the overlays, which settles ties and tells what is new.
+std::uint64_t lastSeniority = 0;
+
 }  // namespace
 
 void Drawable::describe(Schema<Drawable>& schema) {
@@ -30,18 +33,22 @@ void Drawable::describe(Schema<Drawable>& schema) {
 }
 
 void Drawable::onEnabled() {
-    static std::uint64_t lastSeniority = 0;
     if (seniority_ == 0) seniority_ = ++lastSeniority;
     if (!object().findInParents<Overlay>()) world().roster<Drawable>().join(*this, seat_);
 }
 
 void Overlay::onEnabled() {
+    if (seniority_ == 0) seniority_ = ++lastSeniority;
     world().roster<Overlay>().join(*this, seat_);
 }
 
 void Painter::paint(DrawList& list, float density) {
     if (!std::exchange(listening_, true)) world().sceneLoaded.connect(*this, [this] { gatherScene(); });
+    const int generation = list.atlas.generation();
     list.begin(screen().size(), density);
+    // The pages filled up in play, as when a panel with much new art came over a full menu, and start afresh.
+    const bool overflowed = list.atlas.generation() != generation;
+    list.atlas.inPlay = world().time().frame() == list.atlas.frame + 1;
     list.atlas.frame = world().time().frame();
     // What the scene shows at once is drawn first, so that it shares the atlas's first page.
     const bool afresh = std::exchange(afresh_, false);
@@ -57,11 +64,13 @@ void Painter::paint(DrawList& list, float density) {
         std::ranges::sort(drawables_, {}, [](const Drawable* d) { return std::pair(d->order, d->seniority_); });
     }
     collectOverlays(overlays_);
+    gatherNewOverlays();
     // A new scene's first frame lacks nearly all of its pictures, which took the game's thread 10 to 25 ms to draw at
-    // 2340x1080. So that the threads that draw ahead share them, the frame first goes over what it shows only to ask
-    // for them, and then draws, taking what is ready and drawing the rest itself. Its letters are left to it, as
-    // before: asked for here too, they left the glyphs' thread with work that made a later frame of the round allocate.
-    if (afresh) {
+    // 2340x1080, and so does the first after the pages filled up. So that the threads that draw ahead share them, the
+    // frame first goes over what it shows only to ask for them, and then draws, taking what is ready and drawing the
+    // rest itself. Its letters are left to it, as before: asked for here too, they left the glyphs' thread with work
+    // that made a later frame of the round allocate.
+    if (afresh || overflowed) {
         list.atlas.ahead = true;
         list.atlas.aheadRoom = 0;
         list.atlas.aheadLetters = false;
@@ -106,7 +115,9 @@ void Painter::gatherScene() {
     }
     for (Overlay* overlay : world().root().findAllInChildren<Overlay>(Search::everything)) {
         overlaysAhead_.emplace_back(overlay);
+        if (overlay->seniority_ == 0) overlay->seniority_ = ++lastSeniority;
     }
+    newestOverlaySeen_ = lastSeniority;
 }
 
 /// Such as a figure that has come into the world with its bruises and bones hidden.
@@ -116,6 +127,16 @@ void Painter::gatherNewcomers() {
         if (drawable->seniority_ <= seen) continue;
         newestSeen_ = std::max(newestSeen_, drawable->seniority_);
         gatherBelow(drawable->object());
+    }
+}
+
+/// Such as the house advert, which fades in: its pictures are asked for in the frame that it comes, unseen.
+void Painter::gatherNewOverlays() {
+    const std::uint64_t seen = newestOverlaySeen_;
+    for (Overlay* overlay : overlays_) {
+        if (overlay->seniority_ <= seen) continue;
+        newestOverlaySeen_ = std::max(newestOverlaySeen_, overlay->seniority_);
+        overlaysAhead_.emplace_back(overlay);
     }
 }
 

@@ -52,13 +52,17 @@ protected:
     void onDisabled() override { seat_.leave(); }
 
 private:
+    friend class Painter;
+
     Roster<Overlay>::Seat seat_;
+    std::uint64_t seniority_ = 0;  ///< Tells the painter which overlays are new since it last looked.
 };
 
 /// Draws a whole frame: the world through the main camera, then the overlays. Then it draws, unseen, what has come into
 /// the world out of view or hidden, and the hidden letters and pictures of a new scene, so that their art is ready
-/// before they show. Their pictures and letters are drawn on another thread; what is ready goes into the atlas a
-/// little each frame, and a new scene's hidden pictures wait off it until they show.
+/// before they show, as are those of an overlay that comes in during play, such as a panel that fades in. Their
+/// pictures and letters are drawn on another thread; what is ready goes into the atlas a little each frame, and the
+/// overlays' pictures wait off it until they show.
 class Painter : public Referable {
 public:
     void paint(DrawList& list, float density);
@@ -70,6 +74,7 @@ public:
 private:
     void gatherScene();
     void gatherNewcomers();
+    void gatherNewOverlays();
     /// The object's drawables and those of its inactive children, which are drawn when it is not.
     void gatherBelow(Object& object);
     /// The world's drawables and the overlays, as gathered for this frame.
@@ -79,6 +84,7 @@ private:
     bool listening_ = false;
     bool afresh_ = false;
     std::uint64_t newestSeen_ = 0;
+    std::uint64_t newestOverlaySeen_ = 0;
     std::vector<Ref<Drawable>> ahead_;
     /// Of those drawn ahead in this pass, the ones whose art was not all ready.
     std::vector<Ref<Drawable>> stillAhead_;

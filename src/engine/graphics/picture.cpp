@@ -354,7 +354,7 @@ Vec2 Picture::size() const {
     return source_ ? source_->size : Vec2{};
 }
 
-const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const {
+const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification, bool faint) const {
     Source& source = *source_;
     const int power = source.powerFor(magnification);
     const int least = source.leastPower();
@@ -371,9 +371,12 @@ const Atlas::Region& Picture::regionIn(Atlas& atlas, float magnification) const 
     // In the middle of play, as when the camera zooms in, the size that the last frame drew stands in, scaled and a
     // little soft, for the frame or two until the sharp one is drawn on another thread.
     const int standIn = atlas.ahead ? -1 : source.standInFor(atlas, at);
-    if (Drawer::shared().addReady(source_, power, atlas, standIn >= 0)) return source.shown(at, atlas);
+    // Drawing it here took a new panel's first frames 50 to 90 ms at 2340x1080, while it faded in unseen.
+    const bool unseen = faint && atlas.inPlay;
+    if (Drawer::shared().addReady(source_, power, atlas, standIn >= 0 || unseen)) return source.shown(at, atlas);
     if (atlas.ahead) return source.regions[at];
     if (standIn >= 0) return source.shown(standIn, atlas);
+    if (unseen) return source.regions[at];
     source.addFrom(atlas, power);
     return source.shown(at, atlas);
 }

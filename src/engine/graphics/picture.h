@@ -22,8 +22,10 @@ public:
     Vec2 size() const;
     /// Where the atlas has it, drawn sharply enough for that many screen pixels to each of its own. While the atlas
     /// draws ahead, a size that it lacks is drawn on another thread, and the region stays stale until a later call
-    /// finds that drawing ready; otherwise it is drawn at once, or waited for if the other thread is drawing it.
-    const Atlas::Region& regionIn(Atlas& atlas, float magnification) const;
+    /// finds that drawing ready; otherwise it is drawn at once, or waited for if the other thread is drawing it. A
+    /// `faint` drawing in play, as of something fading in, also leaves a size that it lacks to another thread, and the
+    /// region stays stale meanwhile: whoever draws it leaves it out for the frame or two, where it would hardly show.
+    const Atlas::Region& regionIn(Atlas& atlas, float magnification, bool faint = false) const;
     /// Waits until all that was asked to be drawn ahead is ready.
     static void finishDrawingAhead();
     /// Drops what was drawn ahead and not yet taken, and what is still asked for: a new scene needs other art.

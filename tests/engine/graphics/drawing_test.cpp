@@ -10,6 +10,7 @@
 #include "engine/graphics/vertex_clip.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/canvas_group.h"
 #include "support/engine_test.h"
 
 namespace crumple {
@@ -233,6 +234,47 @@ TEST_F(Drawing, APictureZoomedInMidPlayMakesDoWithTheSizeAtHandUntilTheSharpOneI
         EXPECT_EQ(!atlas->takeUploads().empty(), step.drawn);
         EXPECT_EQ(&region == last, step.standIn);
         last = &region;
+    }
+}
+
+TEST_F(Drawing, APanelThatComesInFadedInPlayShowsItsPicturesOnceAnotherThreadHasDrawnThem) {
+    spawn("Camera: {size: 5}");
+    DrawList list;
+    drawFramesAhead(list);
+    struct Case {
+        const char* picture;
+        float alpha;             // as the panel comes
+        bool inPlay;             // whether the frame before it was drawn
+        bool shownInFirstFrame;  // at 0.3 if it came unseen
+    };
+    for (const Case c : {Case{"items/coin", 0, true, true},  // drawn ahead the frame that it came, which showed none
+                         {"body/bone", 0.3f, true, false},   // faint: left out until drawn on another thread
+                         {"items/gift_box", 1, true, true},  // plain to see: drawn at once
+                         {"traps/tnt_crate", 0.3f, false, true}}) {  // drawn alone, as for a screenshot
+        SCOPED_TRACE(c.picture);
+        Object& panel = spawn(fmt::format(R"(
+Canvas: {{}}
+CanvasGroup: {{alpha: {}}}
+children: [{{Rect: {{size: [100, 100]}}, Image: {{image: {}}}}}])",
+                                          c.alpha, c.picture));
+        const auto pictureDrawn = [&] {
+            engine.draw(list);
+            return list.vertices.size() == 4;
+        };
+        if (c.alpha == 0) {
+            runFrames();
+            EXPECT_FALSE(pictureDrawn());
+            Picture::finishDrawingAhead();
+            panel.get<CanvasGroup>().alpha = 0.3f;
+        }
+        runFrames(c.inPlay ? 1 : 3);
+        EXPECT_EQ(pictureDrawn(), c.shownInFirstFrame);
+        Picture::finishDrawingAhead();
+        runFrames();
+        EXPECT_TRUE(pictureDrawn());
+        panel.destroy();
+        runFrames();
+        engine.draw(list);
     }
 }
 
