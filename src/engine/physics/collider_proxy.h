@@ -47,6 +47,8 @@ public:
     /// As it was last built, in its rig's frame.
     const Geometry& built() const { return built_; }
     bool isTrigger() const { return settings_.trigger; }
+    /// The layers that it meets, as it was last built.
+    std::uint16_t layersMet() const { return settings_.layersMet; }
     /// Whether these two, one of them a trigger, report overlapping each other.
     bool notices(const ColliderProxy& other) const;
 

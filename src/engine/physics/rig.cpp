@@ -78,15 +78,17 @@ void Rig::remove(ColliderProxy& proxy) {
 // A collider is built, and so takes its shape and kind, only just after it joins a rig.
 const Rig::Outline& Rig::outline() {
     if (std::exchange(outlineKnown_, true)) return outline_;
-    outline_.solidReach = -1;
-    outline_.triggers.clear();
+    outline_ = {};
+    triggers_.clear();
     for (ColliderProxy* proxy : proxies_) {
         if (proxy->isTrigger()) {
-            outline_.triggers.push_back(proxy);
+            triggers_.push_back(proxy);
         } else {
             outline_.solidReach = std::max(outline_.solidReach, proxy->built().reach());
+            outline_.solidsMeet |= proxy->layersMet();
         }
     }
+    outline_.hasTriggers = !triggers_.empty();
     return outline_;
 }
 

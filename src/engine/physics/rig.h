@@ -64,9 +64,13 @@ public:
     struct Outline {
         /// No solid collider reaches further than this from its origin; below 0 if it has none.
         float solidReach = -1;
-        std::vector<ColliderProxy*> triggers;
+        /// All the layers that its solid colliders meet.
+        std::uint16_t solidsMeet = 0;
+        bool hasTriggers = false;
     };
     const Outline& outline();
+    /// Those of its colliders that are triggers.
+    const std::vector<ColliderProxy*>& triggers() { return outline(), triggers_; }
 
     /// Changes whenever a rig is made or destroyed.
     static std::uint32_t rosterRevision() { return rosterRevision_; }
@@ -116,6 +120,7 @@ private:
     /// It moved in the last step, and its solid colliders count as stirred for the search for triggers' overlaps.
     bool stirred_ = false;
     bool outlineKnown_ = false;
+    Outline outline_;
     Pose seen_;   ///< The object's pose at that revision.
     Pose shown_;  ///< The same before rounding by its parents.
     Pose pose_;
@@ -131,7 +136,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<ColliderProxy*> proxies_;
-    Outline outline_;
+    std::vector<ColliderProxy*> triggers_;
     std::optional<Settings> applied_;
     Roster<Rig>::Seat seat_;
 

@@ -39,16 +39,6 @@ b2AABB roughSweep(const ColliderProxy& collider) {
     return roughSweep(*collider.rig(), collider.built().reach());
 }
 
-/// Stops at the first node that the tree finds.
-struct Anything {
-    bool QueryCallback(int) {
-        found = true;
-        return false;
-    }
-
-    bool found = false;
-};
-
 }  // namespace
 
 /// Tests one stirred collider against those that the two trees find near it.
@@ -127,15 +117,29 @@ bool Triggers::isStirred(const ColliderProxy& collider) {
     return collider.stirred_ || (!collider.isTrigger() && collider.rig() && collider.rig()->stirred_);
 }
 
-bool Triggers::anyNear(const b2AABB& bounds) const {
-    Anything anything;
-    tree_.Query(&anything, bounds);
-    return anything.found;
+bool Triggers::anyNear(const Rig& rig, const b2AABB& bounds) const {
+    // As `ColliderProxy::notices` would find for any of the rig's solid colliders.
+    struct Noticed {
+        bool QueryCallback(int node) {
+            const auto& trigger = *static_cast<const ColliderProxy*>(tree.GetUserData(node));
+            found = trigger.rig() != &rig && LayerMask{rig.outline_.solidsMeet}.has(trigger.settings_.layer);
+            return !found;
+        }
+
+        const b2DynamicTree& tree;
+        const Rig& rig;
+        bool found = false;
+    };
+    Noticed noticed{tree_, rig};
+    tree_.Query(&noticed, bounds);
+    return noticed.found;
 }
 
 void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
     for (Rig* rig : stirredRigs_) {
-        for (ColliderProxy* trigger : rig->outline().triggers) stir(*trigger);
+        if (rig->outline().hasTriggers) {
+            for (ColliderProxy* trigger : rig->triggers()) stir(*trigger);
+        }
     }
     contacts.doubtStirredOverlaps();
     for (const ColliderProxy* collider : stirred_) {
@@ -163,7 +167,7 @@ void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
     // rig hold.
     for (Rig* rig : stirredRigs_) {
         const Rig::Outline& outline = rig->outline();
-        if (outline.solidReach < 0 || !anyNear(roughSweep(*rig, outline.solidReach))) continue;
+        if (outline.solidReach < 0 || !anyNear(*rig, roughSweep(*rig, outline.solidReach))) continue;
         for (ColliderProxy* collider : rig->proxies()) {
             if (collider->isTrigger() || collider->stirred_) continue;
             Search search(tree_, contacts, *collider);

@@ -31,8 +31,8 @@ private:
     /// Works out the bounds of a collider's shapes along the last step, and returns its way back to where it began.
     static b2Vec2 sweep(ColliderProxy& collider);
 
-    /// Whether any trigger may lie inside these bounds.
-    bool anyNear(const b2AABB& bounds) const;
+    /// Whether the tree holds, inside these bounds, a trigger that a solid collider of the rig may notice.
+    bool anyNear(const Rig& rig, const b2AABB& bounds) const;
 
     b2DynamicTree tree_;
     std::vector<ColliderProxy*> stirred_;
