@@ -28,6 +28,7 @@ Pose poseWithin(const Object& frame, const Object& object) {
 void ColliderProxy::enter() {
     Simulation& sim = simulation();
     serial_ = sim.nextSerial();
+    ++pairingRevision_;
     place_ = sim.nextColliderPlace();
     sim.colliders.join(*this, seat_);
     collider_.object().watchMoves();
@@ -41,6 +42,7 @@ void ColliderProxy::leave() {
     collider_.object().unwatchMoves();
     if (std::exchange(changed_, false)) simulation().forgetChange(*this);
     serial_ = 0;
+    ++pairingRevision_;
     stepped_ = false;
 }
 
@@ -97,7 +99,10 @@ void ColliderProxy::sync() {
     Rig* rig = rig_;
     detach();
     // Its contacts as the other kind are over.
-    if (wanted.trigger != settings_.trigger) serial_ = simulation().nextSerial();
+    if (wanted.trigger != settings_.trigger) {
+        serial_ = simulation().nextSerial();
+        ++pairingRevision_;
+    }
     settings_ = wanted;
     moveTo(*rig, poseOnRig_);
     build();
@@ -122,7 +127,9 @@ void ColliderProxy::followObject() {
     if (ancestryChanged() || !ownerKnown_) {
         Body* body = collider_.body();
         // A body that is being activated together with it calls again once it runs.
-        body_ = body && body->rig_ ? body : nullptr;
+        Body* const owner = body && body->rig_ ? body : nullptr;
+        if (body_.get() != owner) ++pairingRevision_;
+        body_ = owner;
     }
     Rig& ground = simulation().ground();
     if (const Body* body = body_.get()) {

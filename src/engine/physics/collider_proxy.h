@@ -33,6 +33,10 @@ public:
     /// Rises in the order in which colliders join the simulation's roster.
     std::uint64_t place() const { return place_; }
 
+    /// Changes whenever a collider starts or stops running, changes kind or finds another body, so that what was worked
+    /// out of a pair of them can be kept until it does.
+    static std::uint32_t pairingRevision() { return pairingRevision_; }
+
     Collider& collider() const { return collider_; }
     /// Rises in the order in which colliders start to run, and is never used again; 0 while it does not run.
     std::uint32_t serial() const { return serial_; }
@@ -43,6 +47,8 @@ public:
     /// As it was last built, in its rig's frame.
     const Geometry& built() const { return built_; }
     bool isTrigger() const { return settings_.trigger; }
+    /// The layers that it meets, as it was last built.
+    std::uint16_t layersMet() const { return settings_.layersMet; }
     /// Whether these two, one of them a trigger, report overlapping each other.
     bool notices(const ColliderProxy& other) const;
 
@@ -96,6 +102,8 @@ private:
     Geometry geometry_;
     std::vector<b2Fixture*> fixtures_;
     Roster<ColliderProxy>::Seat seat_;
+
+    static inline std::uint32_t pairingRevision_ = 0;
 };
 
 }  // namespace crumple

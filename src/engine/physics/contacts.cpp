@@ -28,8 +28,12 @@ bool isOnSeam(b2Contact& contact, b2Fixture* fixture, float outwards) {
 
 }  // namespace
 
-bool Contacts::Pair::running() const {
-    return key == keyOf(ColliderProxy::of(*first), ColliderProxy::of(*second));
+bool Contacts::Pair::running() {
+    // Reading both colliders costs each step what little else a pair costs, and their serials seldom change.
+    if (runningAt == ColliderProxy::pairingRevision()) return true;
+    if (key != keyOf(ColliderProxy::of(*first), ColliderProxy::of(*second))) return false;
+    runningAt = ColliderProxy::pairingRevision();
+    return true;
 }
 
 void Contacts::Pair::measure() {
@@ -39,7 +43,7 @@ void Contacts::Pair::measure() {
     const auto velocityOf = [&](b2Fixture* fixture) {
         return fromBox2d(fixture->GetBody()->GetLinearVelocityFromWorldPoint(middle));
     };
-    const float sign = &proxyOf(contact->GetFixtureA()).collider() == first.get() ? 1 : -1;
+    const float sign = firstIsA ? 1 : -1;
     point = fromBox2d(middle);
     normal = -sign * fromBox2d(manifold.normal);
     relativeVelocity = sign * (velocityOf(contact->GetFixtureB()) - velocityOf(contact->GetFixtureA()));
@@ -62,6 +66,7 @@ void Contacts::BeginContact(b2Contact* contact) {
     Pair& pair = findOrAdd(proxyOf(contact->GetFixtureA()), proxyOf(contact->GetFixtureB()));
     ++pair.touches;
     pair.contact = contact;
+    pair.firstIsA = &proxyOf(contact->GetFixtureA()).collider() == pair.first.get();
     if (pair.hit.count > 0) return;
     pair.hit = nextHit_;
     pair.measure();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/box2d.h"
@@ -38,7 +40,7 @@ private:
     /// Two colliders, the older first. Their contact outlives a rebuild of either's fixtures.
     struct Pair {
         /// Whether both have run ever since they met.
-        bool running() const;
+        bool running();
         void measure();
 
         std::uint64_t key;
@@ -48,6 +50,12 @@ private:
         State state = State::untold;
         int touches = 0;
         b2Contact* contact = nullptr;
+        /// Whether the contact's first fixture is the first collider's.
+        bool firstIsA = true;
+        /// The pairing revision at which both were last found running.
+        std::optional<std::uint32_t> runningAt;
+        /// The revisions of hearing and of pairing at which nothing on either side was found to answer a stay.
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> silentAt;
         SubSteps hit;
         Vec2 point;
         Vec2 normal;            ///< Towards the first.
@@ -61,7 +69,8 @@ private:
     Pair* find(const ColliderProxy& a, const ColliderProxy& b);
     Pair& findOrAdd(const ColliderProxy& a, const ColliderProxy& b);
     void end(Pair& pair);
-    static void tell(const Pair& pair, Event event);
+    /// True if nothing on either side answers the event.
+    static bool tell(const Pair& pair, Event event);
 
     std::vector<Pair> pairs_;  ///< By key, which makes the order of callbacks the same in every run.
     SubSteps nextHit_;

@@ -14,6 +14,11 @@ bool isAwake(b2Contact& contact) {
     return contact.GetFixtureA()->GetBody()->IsAwake() || contact.GetFixtureB()->GetBody()->IsAwake();
 }
 
+/// Until these change, a pair that nobody on either side answered is answered by nobody still.
+std::pair<std::uint32_t, std::uint32_t> hearingNow() {
+    return {Object::hearingRevision(), ColliderProxy::pairingRevision()};
+}
+
 }  // namespace
 
 void Contacts::deliver(std::uint64_t subStepsRun) {
@@ -28,7 +33,9 @@ void Contacts::deliver(std::uint64_t subStepsRun) {
         } else if (pair.state == State::told) {
             if (pair.contact && !isAwake(*pair.contact)) continue;
             if (pair.contact) pair.measure();
-            tell(pair, kStay);
+            // Most pairs are two pieces of scenery that nothing listens to, whose objects would be read for nothing.
+            if (pair.silentAt == hearingNow()) continue;
+            if (tell(pair, kStay)) pair.silentAt = hearingNow();
         } else if (pair.hit.end() <= subStepsRun) {
             pair.state = State::told;
             currentHit_ = pair.overlap ? nullptr : &pair.hit;
@@ -51,9 +58,10 @@ void Contacts::end(Pair& pair) {
     if (std::exchange(pair.state, State::over) == State::told) tell(pair, kExit);
 }
 
-void Contacts::tell(const Pair& pair, Event event) {
+bool Contacts::tell(const Pair& pair, Event event) {
     const auto contact =
         static_cast<Component::Contact>((pair.overlap ? int{Component::kTriggerEnter} : 0) + int{event});
+    bool deaf = true;
     const auto tellObject = [&](const Object& object, const Collision& collision) {
         object.forEachListener(contact, [&](Component& component) {
             // An object that has been put away still hears of exits, or it would come back believing itself inside.
@@ -64,6 +72,7 @@ void Contacts::tell(const Pair& pair, Event event) {
                 (component.*kCollisionCallbacks[event])(collision);
             }
         });
+        deaf &= object.deafTo(contact);
     };
     const auto tellSide = [&](const Collision& collision) {
         const Object& holder = collision.own.object();
@@ -73,6 +82,7 @@ void Contacts::tell(const Pair& pair, Event event) {
     };
     tellSide({*pair.second, *pair.first, pair.point, pair.normal, pair.relativeVelocity});
     tellSide({*pair.first, *pair.second, pair.point, -pair.normal, -pair.relativeVelocity});
+    return deaf;
 }
 
 }  // namespace crumple

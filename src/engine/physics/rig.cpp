@@ -65,12 +65,31 @@ void Rig::add(ColliderProxy& proxy) {
     colliders_.push_back(&proxy.collider());
     proxies_.push_back(&proxy);
     applied_.reset();
+    outlineKnown_ = false;
 }
 
 void Rig::remove(ColliderProxy& proxy) {
     std::erase(colliders_, &proxy.collider());
     std::erase(proxies_, &proxy);
     applied_.reset();
+    outlineKnown_ = false;
+}
+
+// A collider is built, and so takes its shape and kind, only just after it joins a rig.
+const Rig::Outline& Rig::outline() {
+    if (std::exchange(outlineKnown_, true)) return outline_;
+    outline_ = {};
+    triggers_.clear();
+    for (ColliderProxy* proxy : proxies_) {
+        if (proxy->isTrigger()) {
+            triggers_.push_back(proxy);
+        } else {
+            outline_.solidReach = std::max(outline_.solidReach, proxy->built().reach());
+            outline_.solidsMeet |= proxy->layersMet();
+        }
+    }
+    outline_.hasTriggers = !triggers_.empty();
+    return outline_;
 }
 
 b2MassData Rig::shapeOfMass() const {

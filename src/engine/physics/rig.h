@@ -60,6 +60,18 @@ public:
     /// Of the solid colliders, per unit of mass, in its own frame.
     b2MassData shapeOfMass() const;
 
+    /// Its colliders as the search for triggers' overlaps sees them, worked out again only after they change.
+    struct Outline {
+        /// No solid collider reaches further than this from its origin; below 0 if it has none.
+        float solidReach = -1;
+        /// All the layers that its solid colliders meet.
+        std::uint16_t solidsMeet = 0;
+        bool hasTriggers = false;
+    };
+    const Outline& outline();
+    /// Those of its colliders that are triggers.
+    const std::vector<ColliderProxy*>& triggers() { return outline(), triggers_; }
+
     /// Changes whenever a rig is made or destroyed.
     static std::uint32_t rosterRevision() { return rosterRevision_; }
     /// Whether its object lies below another body's object, which the simulation may place: `lookForNesting` finds out,
@@ -68,6 +80,8 @@ public:
     bool lookForNesting();
 
 private:
+    friend class Triggers;
+
     struct Settings {
         bool operator==(const Settings&) const = default;
 
@@ -103,6 +117,10 @@ private:
     bool teleported_ = false;
     bool moved_ = false;
     bool nested_ = false;
+    /// It moved in the last step, and its solid colliders count as stirred for the search for triggers' overlaps.
+    bool stirred_ = false;
+    bool outlineKnown_ = false;
+    Outline outline_;
     Pose seen_;   ///< The object's pose at that revision.
     Pose shown_;  ///< The same before rounding by its parents.
     Pose pose_;
@@ -118,6 +136,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<ColliderProxy*> proxies_;
+    std::vector<ColliderProxy*> triggers_;
     std::optional<Settings> applied_;
     Roster<Rig>::Seat seat_;
 

@@ -88,9 +88,7 @@ void Simulation::step(float seconds) {
     bool placed = false;
     forEachRigAskingAhead([&](Rig& rig) {
         rig.endStep();
-        if (rig.moved()) {
-            for (ColliderProxy* collider : rig.proxies()) triggers.stir(*collider);
-        }
+        if (rig.moved()) triggers.stir(rig);
         placed |= rig.show(1);
     });
     showNested(1, placed);

@@ -25,14 +25,18 @@ bool crossedOnTheWay(const ColliderProxy& a, const ColliderProxy& b) {
     return false;
 }
 
-/// Holds the swept bounds of a collider: no part of its shapes lies further than their reach from its rig's origin.
-b2AABB roughSweep(const ColliderProxy& collider) {
-    const Rig& rig = *collider.rig();
+/// Holds the swept bounds of shapes on a rig that lie no further than `reach` from its origin. A longer reach gives
+/// bounds that hold those of a shorter one.
+b2AABB roughSweep(const Rig& rig, float shapesReach) {
     const b2Vec2 end = rig.box2d().GetTransform().p;
     const b2Vec2 start = end + toBox2d(rig.sweep(0).position - rig.sweep(1).position);
     const b2Vec2 far = b2Max(b2Abs(start), b2Abs(end));
-    const float reach = collider.built().reach() * (1 + kRoughMargin) + kRoughMargin * (1 + far.x + far.y);
+    const float reach = shapesReach * (1 + kRoughMargin) + kRoughMargin * (1 + far.x + far.y);
     return {b2Min(start, end) - b2Vec2(reach, reach), b2Max(start, end) + b2Vec2(reach, reach)};
+}
+
+b2AABB roughSweep(const ColliderProxy& collider) {
+    return roughSweep(*collider.rig(), collider.built().reach());
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ public:
 
     bool ReportFixture(b2Fixture* fixture) override {
         // A stirred solid does its own search.
-        if (auto& solid = ownerOf<ColliderProxy>(*fixture); !solid.stirred_) test(solid);
+        if (auto& solid = ownerOf<ColliderProxy>(*fixture); !isStirred(solid)) test(solid);
         return true;
     }
 
@@ -105,11 +109,38 @@ void Triggers::stir(ColliderProxy& collider) {
     if (!std::exchange(collider.stirred_, true)) stirred_.push_back(&collider);
 }
 
+void Triggers::stir(Rig& rig) {
+    if (!std::exchange(rig.stirred_, true)) stirredRigs_.push_back(&rig);
+}
+
 bool Triggers::isStirred(const ColliderProxy& collider) {
-    return collider.stirred_;
+    return collider.stirred_ || (!collider.isTrigger() && collider.rig() && collider.rig()->stirred_);
+}
+
+bool Triggers::anyNear(const Rig& rig, const b2AABB& bounds) const {
+    // As `ColliderProxy::notices` would find for any of the rig's solid colliders.
+    struct Noticed {
+        bool QueryCallback(int node) {
+            const auto& trigger = *static_cast<const ColliderProxy*>(tree.GetUserData(node));
+            found = trigger.rig() != &rig && LayerMask{rig.outline_.solidsMeet}.has(trigger.settings_.layer);
+            return !found;
+        }
+
+        const b2DynamicTree& tree;
+        const Rig& rig;
+        bool found = false;
+    };
+    Noticed noticed{tree_, rig};
+    tree_.Query(&noticed, bounds);
+    return noticed.found;
 }
 
 void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
+    for (Rig* rig : stirredRigs_) {
+        if (rig->outline().hasTriggers) {
+            for (ColliderProxy* trigger : rig->triggers()) stir(*trigger);
+        }
+    }
     contacts.doubtStirredOverlaps();
     for (const ColliderProxy* collider : stirred_) {
         if (collider->isTrigger()) collider->built().prefetch();
@@ -132,8 +163,22 @@ void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
             tree_.Query(&narrowing, roughSweep(*collider));
         }
     }
+    // A solid collider on a stirred rig does the same search as one stirred of its own, with bounds that those of its
+    // rig hold.
+    for (Rig* rig : stirredRigs_) {
+        const Rig::Outline& outline = rig->outline();
+        if (outline.solidReach < 0 || !anyNear(*rig, roughSweep(*rig, outline.solidReach))) continue;
+        for (ColliderProxy* collider : rig->proxies()) {
+            if (collider->isTrigger() || collider->stirred_) continue;
+            Search search(tree_, contacts, *collider);
+            Narrowing narrowing(tree_, search, *collider);
+            tree_.Query(&narrowing, roughSweep(*collider));
+        }
+    }
     for (ColliderProxy* collider : stirred_) collider->stirred_ = false;
     stirred_.clear();
+    for (Rig* rig : stirredRigs_) rig->stirred_ = false;
+    stirredRigs_.clear();
 }
 
 b2Vec2 Triggers::sweep(ColliderProxy& collider) {

@@ -8,6 +8,7 @@ namespace crumple {
 
 class ColliderProxy;
 class Contacts;
+class Rig;
 
 /// Finds what overlaps each trigger. Box2D's own sensors overlook sleeping bodies, and any pair without a dynamic one.
 /// Only the colliders that have been *stirred*, by moving or changing, are looked at: any other overlap still holds.
@@ -17,6 +18,8 @@ public:
     void remove(ColliderProxy& collider);
 
     void stir(ColliderProxy& collider);
+    /// Stirs all of a rig's colliders. Its solid ones are read only once its sweep comes near a trigger: most never do.
+    void stir(Rig& rig);
     static bool isStirred(const ColliderProxy& collider);
     /// Reports the overlaps, anywhere along the last step, of the colliders stirred since the last call.
     void findOverlaps(const b2World& solids, Contacts& contacts);
@@ -28,8 +31,12 @@ private:
     /// Works out the bounds of a collider's shapes along the last step, and returns its way back to where it began.
     static b2Vec2 sweep(ColliderProxy& collider);
 
+    /// Whether the tree holds, inside these bounds, a trigger that a solid collider of the rig may notice.
+    bool anyNear(const Rig& rig, const b2AABB& bounds) const;
+
     b2DynamicTree tree_;
     std::vector<ColliderProxy*> stirred_;
+    std::vector<Rig*> stirredRigs_;
 };
 
 }  // namespace crumple

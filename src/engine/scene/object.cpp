@@ -46,6 +46,7 @@ Component* Object::find(const ComponentType& type) const {
 
 Component& Object::add(const ComponentType& type) {
     deaf_ = 0;
+    ++hearingRevision_;
     Component& component = *components_.emplace_back(type.make());
     component.object_ = this;
     component.type_ = &type;

@@ -151,6 +151,11 @@ public:
     }
     Component& add(const ComponentType& type);
 
+    /// Whether none of its components answers the contact, as far as they have shown.
+    bool deafTo(Component::Contact contact) const { return (deaf_ >> contact & 1) != 0; }
+    /// Changes whenever a component is added to any object, which is the only way for one to stop being deaf.
+    static std::uint32_t hearingRevision() { return hearingRevision_; }
+
     /// Runs the action of that name on each component that declares one. False if none does.
     bool send(std::string_view action, const Argument& argument = {});
 
@@ -176,6 +181,7 @@ private:
 
     static inline std::uint32_t treeRevision_ = 0;
     static inline std::uint32_t moveRound_ = 1;
+    static inline std::uint32_t hearingRevision_ = 0;
     /// Those with watchers: without any, as on a menu, a move tells nobody and goes through nothing below.
     static inline std::uint32_t watchedObjects_ = 0;
 

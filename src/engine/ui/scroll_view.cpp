@@ -4,6 +4,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 
 namespace crumple {
@@ -102,10 +103,20 @@ void ScrollView::turnWheel(float notches) {
     setPosition(wanted - overshoot(wanted));
 }
 
+ScrollView::Footing ScrollView::footing() const {
+    const Object& moved = content->object();
+    return {Rect::layoutRevision(), Canvas::size(), moved.localPosition(), moved.localScale(), moved.origin()};
+}
+
 void ScrollView::glide() {
     if (held()) return;
+    // Most views are on menus out of sight, at rest, whose Rects would otherwise be read every frame.
+    const Footing now = footing();
+    if (velocity_ == Vec2{} && rest_ == now) return;
+    rest_.reset();
     moveBy(velocity_ * gameTime().realDelta());
     const Vec2 beyond = overshoot(position());
+    if (velocity_ == Vec2{} && beyond == Vec2{}) rest_ = now;
     for (const int i : {0, 1}) velocity_[i] *= kept(beyond[i] == 0 ? kFriction : kFrictionBeyondEnd);
     if (length(velocity_) < kRestingSpeed) stop();
     moveBy(-beyond * (length(beyond) < kRestingGap ? 1 : 1 - kept(kSpring)));

@@ -51,7 +51,21 @@ private:
     /// 1 along each axis that scrolls.
     Vec2 freeAxes() const { return Vec2(axis != ScrollAxis::y, axis != ScrollAxis::x); }
 
+    /// What the range and the position are worked out from.
+    struct Footing {
+        bool operator==(const Footing&) const = default;
+
+        std::uint32_t layoutRevision;
+        Vec2 canvas;
+        Vec2 position;
+        Vec2 scale;
+        Vec2 origin;
+    };
+    Footing footing() const;
+
     Vec2 velocity_;
+    /// Where it came to rest, within its range: until that changes, a glide changes nothing.
+    std::optional<Footing> rest_;
     Roster<ScrollView>::Seat seat_;
 };
 

@@ -149,5 +149,15 @@ TEST_F(Contact, ASolidBodyIsNoticedByAStillTriggerWhereverItsShapeLiesAndHowever
     }
 }
 
+TEST_F(Contact, ATriggerNoticesABodyByAnyOfItsSolidShapes) {
+    physics().ignoreLayers(Layer::named("Player"), Layer::named("Player"), true);
+    auto& gate = spawn("{name: Gate, layer: Player, BoxCollider: {size: [0.1, 1], trigger: true}}").add<ContactLog>();
+    Object& body = spawn(R"({name: Body, layer: Player, position: [-4, 0], Body: {gravityScale: 0},
+        BoxCollider: {size: 0.5}, children: [{name: Nose, position: [0.5, 0], CircleCollider: {radius: 0.2}}]})");
+    body.get<Body>().setVelocity({4, 0});
+    runSeconds(2.5f);
+    EXPECT_THAT(gate.events, ElementsAre("enter Nose", "exit Nose"));
+}
+
 }  // namespace
 }  // namespace crumple

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/query.h"
+#include "engine/ui/rect.h"
 #include "support/touch_test.h"
 
 namespace crumple {
@@ -55,6 +56,23 @@ TEST_F(ScrollViewTest, ResistsBeyondItsEndsAndSpringsBack) {
     input().turnWheel(-100, Canvas::toScreen({}));
     runFrames();
     EXPECT_THAT(view->position(), IsAt(-1600, 0));
+}
+
+TEST_F(ScrollViewTest, AtRestItStillSpringsBackWhenItsRangeOrContentChanges) {
+    Object& cards = view->content->object();
+    const auto settle = [&] {
+        runSeconds(1);
+        return view->position();
+    };
+    input().turnWheel(-100, Canvas::toScreen({}));
+    EXPECT_THAT(settle(), IsAt(-1600, 0));
+
+    view->object().get<Rect>().setSize({800, 100});
+    EXPECT_THAT(settle(), IsAt(-1200, 0));
+    cards.setLocalScale(0.5f);
+    EXPECT_THAT(settle(), IsAt(-200, 0));
+    cards.setLocalPosition({300, cards.localPosition().y});
+    EXPECT_THAT(settle(), IsAt(0, 0));
 }
 
 TEST_F(ScrollViewTest, AScriptFindsAndReachesACardThatIsOutOfSight) {
