@@ -427,6 +427,23 @@ struct JoinedAndApart {
     Window joined, apart;
 };
 
+/// The shapes drawn into two lists, as `JoinedAndApart` shows them: `shapes(list, clip)` calls `clip(n)` before its nth
+/// shape, which in the second list gives that shape a clip of its own, a hair wider each, which rounds to the same
+/// pixels.
+template <class Shapes>
+std::pair<DrawList, DrawList> listsJoinedAndApart(Vec2 screen, Shapes shapes) {
+    const auto draw = [&](bool ownClips) {
+        DrawList list;
+        list.begin(screen, 1);
+        list.place({});
+        shapes(list, [&](int shape) {
+            if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
+        });
+        return list;
+    };
+    return {draw(false), draw(true)};
+}
+
 TEST(Bitmap, HalvingWeighsColourByAlphaSoThatEdgesKeepTheirColour) {
     Bitmap bitmap(3, 2);
     std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, bitmap.at(0, 0));
@@ -903,13 +920,7 @@ TEST(DrawList, APlainCallOpaqueThroughoutIsFilledWithoutBlendingAndLooksTheSame)
     const Case cases[] = {{"the ground alone", false, 2, 1}, {"a half-clear box joins the ground's call", true, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto draw = [&](bool ownClips) {
-            DrawList list;
-            list.begin(screen, 1);
-            list.place({});
-            const auto clip = [&](int shape) {
-                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
-            };
+        auto [joined, apart] = listsJoinedAndApart(screen, [&](DrawList& list, auto clip) {
             clip(1);
             list.circle({60, 60}, 14, Color::fromBytes(240, 180, 40));
             clip(2);
@@ -918,9 +929,7 @@ TEST(DrawList, APlainCallOpaqueThroughoutIsFilledWithoutBlendingAndLooksTheSame)
             list.circle({200, 40}, 9, Color::fromBytes(60, 200, 220).withAlpha(0.8f));
             clip(4);
             if (c.clearBox) list.roundedRect({{40, 110}, {280, 190}}, 6, Color::fromBytes(200, 60, 90).withAlpha(0.5f));
-            return list;
-        };
-        DrawList joined = draw(false), apart = draw(true);
+        });
         const JoinedAndApart drawn(screen, joined, apart);
         EXPECT_EQ(drawn.joined.callsGiven(), c.calls);
         EXPECT_EQ(drawn.joined.unblendedCalls(), c.unblended);
@@ -947,13 +956,7 @@ TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJ
     const Case cases[] = {{"a dot over the box", true, 2}, {"a box over the dot", false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto draw = [&](bool ownClips) {
-            DrawList list;
-            list.begin(screen, 1);
-            list.place({});
-            const auto clip = [&](int shape) {
-                if (ownClips) list.state.clip = {{}, screen + Vec2(0.05f * shape, 0)};
-            };
+        auto [joined, apart] = listsJoinedAndApart(screen, [&](DrawList& list, auto clip) {
             clip(1);
             list.circle({50, 50}, 10, Color::fromBytes(250, 200, 40));
             clip(2);
@@ -966,9 +969,7 @@ TEST(DrawList, ACallThatOverlapsNothingBeforeItIsDrawnFirstOnlyToLetALaterBatchJ
             } else {
                 list.roundedRect({{40, 40}, {120, 120}}, 6, Color::fromBytes(30, 160, 80).withAlpha(0.8f));
             }
-            return list;
-        };
-        DrawList joined = draw(false), apart = draw(true);
+        });
         const JoinedAndApart drawn(screen, joined, apart);
         EXPECT_EQ(drawn.joined.callsGiven(), c.calls);
         EXPECT_EQ(drawn.apart.callsGiven(), 4);
