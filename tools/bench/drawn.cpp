@@ -47,6 +47,12 @@ public:
         // The page's white corner, so that the floor samples a texture as pictures do.
         const Atlas::Region white{.uv = {Vec2(Atlas::kWhiteTexel), Vec2(Atlas::kWhiteTexel)}};
         floor_.quad({{}, size}, white, Color{0.5f, 0.5f, 0.5f, 0.5f});
+        // The frames between those timed are drawn too, as on a screen: a player's game has drawn every frame before a
+        // screen's, and with them the art that it draws ahead, such as that of the menus that it may open next.
+        player_.draw = [this] {
+            painter_.paint(list_, window_.density());
+            show(list_);
+        };
     }
 
     void play(const std::string& lines) {
