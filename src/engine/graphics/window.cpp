@@ -716,7 +716,8 @@ namespace {
 /// takes a fresh buffer as large again, reads into it in another order and converts that into the bitmap, and every
 /// fresh buffer of a large screen is paged in as it is first written. The driver hands its own order over as it is,
 /// and one pass turns the rows top down, orders each pixel's channels and makes it opaque. False if it cannot.
-bool readDrawnPixels(SDL_Renderer* renderer, const SDL_Rect& area, int windowHeight, Bitmap& bitmap) {
+bool readDrawnPixels(SDL_Renderer* renderer, SDL_Texture* page, const SDL_Rect& area, int windowHeight,
+                     Bitmap& bitmap) {
     using ReadPixels = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
     using PixelStore = void(APIENTRY*)(GLenum, GLint);
     using GetError = GLenum(APIENTRY*)();
@@ -724,6 +725,10 @@ bool readDrawnPixels(SDL_Renderer* renderer, const SDL_Rect& area, int windowHei
     const auto pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
     const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
     if (!readPixels || !pixelStore || !getError || SDL_RenderFlush(renderer) != 0) return false;
+    // The read is of whichever window's drawing is current, and a flush with nothing to send leaves it as it was:
+    // with two windows, the other's. Binding one of its own pages makes the renderer's current.
+    if (SDL_GL_BindTexture(page, nullptr, nullptr) != 0) return false;
+    SDL_GL_UnbindTexture(page);
     // An error left by an earlier call is not this read's.
     for (int left = 8; left > 0 && getError() != GL_NO_ERROR; --left) {
     }
@@ -762,7 +767,8 @@ bool readDrawnPixels(SDL_Renderer* renderer, const SDL_Rect& area, int windowHei
 Bitmap Window::read() const {
     const SDL_Rect area = toRect(viewport());
     Bitmap bitmap(area.w, area.h);
-    if (native_->flushDriver && readDrawnPixels(native_->renderer, area, static_cast<int>(pixelSize().y), bitmap))
+    if (native_->flushDriver && !native_->pages.empty() &&
+        readDrawnPixels(native_->renderer, native_->pages.front(), area, static_cast<int>(pixelSize().y), bitmap))
         return bitmap;
     if (SDL_RenderReadPixels(native_->renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.rowBytes()) != 0) {

@@ -1090,4 +1090,24 @@ TEST(Window, WhatIsReadIsTheScreenFromItsTopRowDownInRedGreenBlueAndOpaque) {
     }
 }
 
+TEST(Window, EachOfTwoWindowsReadsItsOwnScreenWhicheverDrewLast) {
+    // As tests that hold a frame kept from frame to frame against one drawn afresh do: each read once read the window
+    // that had drawn last, so that the two always looked the same.
+    const Vec2 screen{32, 32};
+    Window first = offscreenWindow("first", screen), second = offscreenWindow("second", screen);
+    DrawList red, blue;
+    for (auto [list, color] :
+         {std::pair{&red, Color::fromBytes(220, 20, 20)}, {&blue, Color::fromBytes(20, 20, 220)}}) {
+        list->begin(screen, 1);
+        list->place({});
+        list->background = color;
+    }
+    first.render(red);
+    second.render(blue);
+    for (const auto& [window, red] : {std::pair{&first, 220}, {&second, 20}, {&first, 220}}) {
+        const Bitmap read = window->read();
+        EXPECT_EQ(read.at(16, 16)[0], red);
+    }
+}
+
 }  // namespace crumple
