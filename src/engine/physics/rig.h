@@ -135,6 +135,17 @@ private:
     float lastPace_ = 0;
     std::optional<Settings> applied_;
 
+    /// What the search for triggers' overlaps last found near its sweep among the triggers that had not moved, as
+    /// they stood at `revision` and with the layers that its solid colliders met then: a trigger that it may notice,
+    /// or else a box clear of them around the sweep.
+    struct TriggersNear {
+        std::uint32_t revision = 0;
+        std::uint16_t layers = 0;
+        int node = b2_nullNode;
+        b2AABB clear{};
+    };
+    TriggersNear triggersNear_;
+
     // Only a change of colliders, or a rig that comes near a trigger, reads these.
     std::vector<Collider*> colliders_;
     std::vector<ColliderProxy*> proxies_;
