@@ -20,8 +20,7 @@ enum class Keep { worldPlacement, localPlacement };
 enum class Search { activeOnly, everything };
 
 /// A node of the scene tree: a name, a place, components and children. Make one with `createObject` or `instantiate`.
-/// Each starts a line of the cache, so that what placing it reads lies in two.
-class alignas(64) Object final : public Referable {
+class Object final : public Referable {
 public:
     static constexpr std::string_view kUntagged = "Untagged";
 
