@@ -47,7 +47,8 @@ public:
     /// As it was last built, in its rig's frame.
     const Geometry& built() const { return built_; }
     bool isTrigger() const { return settings_.trigger; }
-    /// The layers that it meets, as it was last built.
+    /// Its layer and the layers that it meets, as it was last built.
+    Layer layer() const { return settings_.layer; }
     std::uint16_t layersMet() const { return settings_.layersMet; }
     /// Whether these two, one of them a trigger, report overlapping each other.
     bool notices(const ColliderProxy& other) const;
@@ -77,6 +78,7 @@ private:
     Rig* rig_ = nullptr;
     Settings settings_;
     bool stirred_ = false;
+    bool restless_ = false;  ///< A trigger that has moved since it was added.
     int triggerNode_ = b2_nullNode;
     std::uint32_t serial_ = 0;
     b2AABB sweptBounds_{};

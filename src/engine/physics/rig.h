@@ -31,7 +31,7 @@ public:
     void add(ColliderProxy& proxy);
     void remove(ColliderProxy& proxy);
 
-    /// Asks the memory for what a frame reads of it, its body, its object and its list of colliders, without waiting.
+    /// Asks the memory for what a frame reads of it, its body and its object, without waiting.
     void prefetch() const;
     /// Takes up what the last frame, which lasted so long, did to the object.
     void beginFrame(float lastFrameSeconds);
@@ -106,7 +106,7 @@ private:
     void applySettings();
     void applyOrders(float seconds);
 
-    // What a step and a frame read of every rig lies together, first.
+    // What a step and a frame read of every rig lies together, first, in three lines of the cache.
     Object* object_ = nullptr;
     Body* body_ = nullptr;
     b2Body* box2d_;
@@ -133,11 +133,23 @@ private:
     Pose glideTo_;
     float pace_ = 0;
     float lastPace_ = 0;
+    std::optional<Settings> applied_;
 
+    /// What the search for triggers' overlaps last found near its sweep among the triggers that had not moved, as
+    /// they stood at `revision` and with the layers that its solid colliders met then: a trigger that it may notice,
+    /// or else a box clear of them around the sweep.
+    struct TriggersNear {
+        std::uint32_t revision = 0;
+        std::uint16_t layers = 0;
+        int node = b2_nullNode;
+        b2AABB clear{};
+    };
+    TriggersNear triggersNear_;
+
+    // Only a change of colliders, or a rig that comes near a trigger, reads these.
     std::vector<Collider*> colliders_;
     std::vector<ColliderProxy*> proxies_;
     std::vector<ColliderProxy*> triggers_;
-    std::optional<Settings> applied_;
     Roster<Rig>::Seat seat_;
 
     static inline std::uint32_t rosterRevision_ = 0;

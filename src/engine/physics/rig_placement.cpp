@@ -16,8 +16,7 @@ constexpr float kPaceTolerance = 1.05f;
 }  // namespace
 
 void Rig::prefetch() const {
-    crumple::prefetch(revision_, pose_, *box2d_);
-    if (!proxies_.empty()) crumple::prefetch(proxies_.front());
+    crumple::prefetch(revision_, pose_, applied_, *box2d_);
     if (body_) crumple::prefetch(body_->drag, body_->orders_);
     if (object_) object_->prefetchPlacement();
 }

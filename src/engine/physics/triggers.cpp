@@ -11,6 +11,8 @@ constexpr float kStride = 0.2f;
 constexpr float kMostStrides = 16;
 /// A share of the sizes involved that makes up for rounding when a box is worked out from a reach.
 constexpr float kRoughMargin = 1e-3f;
+/// How far around a rig's sweep a box clear of triggers reaches, so that it holds the next sweeps of a slow rig too.
+constexpr float kClearMargin = 0.25f;
 
 bool overlapAt(float t, const ColliderProxy& a, const ColliderProxy& b) {
     return a.built().overlaps(a.rig()->sweep(t).transform(), b.built(), b.rig()->sweep(t).transform());
@@ -99,10 +101,23 @@ private:
 
 void Triggers::add(ColliderProxy& trigger) {
     trigger.triggerNode_ = tree_.CreateProxy(trigger.built().bounds(trigger.rig()->box2d().GetTransform()), &trigger);
+    ++settledRevision_;
 }
 
 void Triggers::remove(ColliderProxy& collider) {
-    if (collider.triggerNode_ != b2_nullNode) tree_.DestroyProxy(std::exchange(collider.triggerNode_, b2_nullNode));
+    if (collider.triggerNode_ == b2_nullNode) return;
+    tree_.DestroyProxy(std::exchange(collider.triggerNode_, b2_nullNode));
+    if (std::exchange(collider.restless_, false)) {
+        std::erase(restless_, &collider);
+    } else {
+        ++settledRevision_;
+    }
+}
+
+void Triggers::noteMove(ColliderProxy& trigger) {
+    if (std::exchange(trigger.restless_, true)) return;
+    restless_.push_back(&trigger);
+    ++settledRevision_;
 }
 
 void Triggers::stir(ColliderProxy& collider) {
@@ -117,22 +132,55 @@ bool Triggers::isStirred(const ColliderProxy& collider) {
     return collider.stirred_ || (!collider.isTrigger() && collider.rig() && collider.rig()->stirred_);
 }
 
-bool Triggers::anyNear(const Rig& rig, const b2AABB& bounds) const {
-    // As `ColliderProxy::notices` would find for any of the rig's solid colliders.
+namespace {
+
+/// As `ColliderProxy::notices` would find for any of the rig's solid colliders.
+bool mayBeNoticed(const ColliderProxy& trigger, const Rig& rig, std::uint16_t solidsMeet) {
+    return trigger.rig() != &rig && LayerMask{solidsMeet}.has(trigger.layer());
+}
+
+}  // namespace
+
+int Triggers::settledNear(const Rig& rig, const b2AABB& bounds) const {
     struct Noticed {
         bool QueryCallback(int node) {
             const auto& trigger = *static_cast<const ColliderProxy*>(tree.GetUserData(node));
-            found = trigger.rig() != &rig && LayerMask{rig.outline_.solidsMeet}.has(trigger.settings_.layer);
-            return !found;
+            if (!trigger.restless_ && mayBeNoticed(trigger, rig, rig.outline_.solidsMeet)) found = node;
+            return found == b2_nullNode;
         }
 
         const b2DynamicTree& tree;
         const Rig& rig;
-        bool found = false;
+        int found = b2_nullNode;
     };
     Noticed noticed{tree_, rig};
     tree_.Query(&noticed, bounds);
     return noticed.found;
+}
+
+bool Triggers::anyRestlessNear(const Rig& rig, const b2AABB& bounds) const {
+    // The tree's own test, on the bounds that it keeps.
+    return std::ranges::any_of(restless_, [&](const ColliderProxy* trigger) {
+        return b2TestOverlap(tree_.GetFatAABB(trigger->triggerNode_), bounds) &&
+               mayBeNoticed(*trigger, rig, rig.outline_.solidsMeet);
+    });
+}
+
+bool Triggers::anyNear(Rig& rig, const b2AABB& bounds) {
+    if (anyRestlessNear(rig, bounds)) return true;
+    Rig::TriggersNear& known = rig.triggersNear_;
+    if (known.revision == settledRevision_ && known.layers == rig.outline_.solidsMeet) {
+        if (known.node != b2_nullNode && b2TestOverlap(tree_.GetFatAABB(known.node), bounds)) return true;
+        if (known.node == b2_nullNode && known.clear.Contains(bounds)) return false;
+    }
+    known = {.revision = settledRevision_, .layers = rig.outline_.solidsMeet};
+    known.node = settledNear(rig, bounds);
+    if (known.node != b2_nullNode) return true;
+    const b2Vec2 margin(kClearMargin, kClearMargin);
+    known.clear = {bounds.lowerBound - margin, bounds.upperBound + margin};
+    // Without a clear box, the next sweep looks again.
+    if (settledNear(rig, known.clear) != b2_nullNode) known.revision = 0;
+    return false;
 }
 
 void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
@@ -148,8 +196,10 @@ void Triggers::findOverlaps(const b2World& solids, Contacts& contacts) {
     for (ColliderProxy* collider : stirred_) {
         if (!collider->isTrigger()) continue;
         const b2Vec2 back = sweep(*collider);
-        if (collider->triggerNode_ != b2_nullNode)
-            tree_.MoveProxy(collider->triggerNode_, collider->sweptBounds_, -0.5f * back);
+        if (collider->triggerNode_ != b2_nullNode &&
+            tree_.MoveProxy(collider->triggerNode_, collider->sweptBounds_, -0.5f * back)) {
+            noteMove(*collider);
+        }
     }
     for (ColliderProxy* collider : stirred_) {
         Search search(tree_, contacts, *collider);

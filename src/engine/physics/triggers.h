@@ -32,11 +32,22 @@ private:
     static b2Vec2 sweep(ColliderProxy& collider);
 
     /// Whether the tree holds, inside these bounds, a trigger that a solid collider of the rig may notice.
-    bool anyNear(const Rig& rig, const b2AABB& bounds) const;
+    bool anyNear(Rig& rig, const b2AABB& bounds);
+    /// The same among the triggers that are not restless, in the tree, which gives the node of one or `b2_nullNode`;
+    /// and among the restless ones.
+    int settledNear(const Rig& rig, const b2AABB& bounds) const;
+    bool anyRestlessNear(const Rig& rig, const b2AABB& bounds) const;
+    /// Its bounds have changed since it was added: it is in `restless_`.
+    void noteMove(ColliderProxy& trigger);
 
     b2DynamicTree tree_;
     std::vector<ColliderProxy*> stirred_;
     std::vector<Rig*> stirredRigs_;
+    /// Most triggers never move. Those that have are few, and are looked at one by one.
+    std::vector<ColliderProxy*> restless_;
+    /// Changes whenever a trigger that has not moved is added, removed or moves, so that a box found clear of those can
+    /// be kept until one does.
+    std::uint32_t settledRevision_ = 1;
 };
 
 }  // namespace crumple

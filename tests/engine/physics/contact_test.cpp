@@ -159,5 +159,29 @@ TEST_F(Contact, ATriggerNoticesABodyByAnyOfItsSolidShapes) {
     EXPECT_THAT(gate.events, ElementsAre("enter Nose", "exit Nose"));
 }
 
+TEST_F(Contact, ASlowBodyNoticesATriggerThatAppearsOrIsMovedJustAheadOfIt) {
+    // Made there, moved there as scenery, and moved there on a body.
+    for (const char* gateBefore : {"", "BoxCollider: {size: 0.2, trigger: true}",
+                                   "Body: {type: kinematic}, BoxCollider: {size: 0.2, trigger: true}"}) {
+        SCOPED_TRACE(gateBefore);
+        Object& ball = spawn("{name: Ball, Body: {gravityScale: 0}, CircleCollider: {radius: 0.5}}");
+        // So slow that it would still be inside any box kept around its earlier sweeps when it gets there.
+        ball.get<Body>().setVelocity({0.05f, 0});
+        Object& gate = spawn(fmt::format("{{name: Gate, position: [0, 8], {}}}", gateBefore));
+        runSeconds(0.5f);
+        if (!gate.find<BoxCollider>()) {
+            auto& box = gate.add<BoxCollider>();
+            box.setSize({0.2f, 0.2f});
+            box.setTrigger(true);
+        }
+        gate.setPosition(ball.position() + Vec2{0.61f, 0});
+        auto& log = gate.add<ContactLog>();
+        runSeconds(0.5f);
+        EXPECT_THAT(log.events, ElementsAre("enter Ball"));
+        gate.destroy();
+        ball.destroy();
+    }
+}
+
 }  // namespace
 }  // namespace crumple
